@@ -1,0 +1,2 @@
+#include "numbers.h"
+// (being written)

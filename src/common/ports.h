@@ -1,0 +1,137 @@
+#pragma once
+// What the game needs of the machine it runs on. The Qt platform implements
+// these in src/qt; the tests implement them with a fake.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace keno {
+
+class Form;
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds from a monotonic 64-bit counter.
+    virtual std::int64_t ticks() = 0;
+    // Today as a whole day number.
+    virtual double dayNumber() = 0;
+    // Seconds since midnight with their fraction, at the clock's full resolution.
+    virtual double secondsSinceMidnight() = 0;
+};
+
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    // Handle the window events that are pending. `deadline` (in ticks) is the
+    // end of the wait that is calling: an implementation may block for new
+    // events until shortly before it rather than return at once.
+    virtual void processEvents(std::int64_t deadline) = 0;
+};
+
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // Plays a WAV file by name and returns when it has ended. A file that is
+    // missing or cannot be decoded plays the default sound instead.
+    virtual void playSync(const std::string& file) = 0;
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void reseed(double seed) = 0;
+    // The next fraction, 0 <= f < 1.
+    virtual double next() = 0;
+};
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { None, Information, Exclamation, Question, Critical };
+enum class MsgResult { Ok, Yes, No };
+
+struct MessageSpec {
+    std::string text;
+    std::string title;  // never empty by the time it reaches the port
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    bool systemModal = false;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual MsgResult message(const MessageSpec& spec) = 0;
+    // nullopt when cancelled.
+    virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title) = 0;
+    // filter as "Text (*.ksg)|*.ksg"; nullopt when cancelled.
+    virtual std::optional<std::string> openFile(const std::string& filter) = 0;
+    virtual std::optional<std::string> saveFile(const std::string& filter) = 0;
+    // Number of copies, or nullopt when cancelled.
+    virtual std::optional<int> printerCopies() = 0;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Sends the image of the window's client area, one page; false on failure.
+    virtual bool printWindow(const Form& form) = 0;
+};
+
+class Display {
+public:
+    virtual ~Display() = default;
+    // Switches the display to width x height; false when it cannot.
+    virtual bool changeMode(int width, int height) = 0;
+    // Returns the display to the size measured at start.
+    virtual void restoreMode() = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual int width() = 0;
+    virtual int height() = 0;
+};
+
+// A settings store that cannot be written.
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // Names are compared without regard to case. A missing key gives "".
+    virtual std::string get(std::string_view app, std::string_view section, std::string_view key) = 0;
+    // Throws StoreError when the value cannot be written.
+    virtual void set(std::string_view app, std::string_view section, std::string_view key, std::string_view value) = 0;
+};
+
+class Program {
+public:
+    virtual ~Program() = default;
+    // Ends the program at once.
+    virtual void end() = 0;
+};
+
+class ViewFactory;
+
+// The platform handed to the windows.
+struct Platform {
+    Clock& clock;
+    EventPump& pump;
+    SoundPlayer& sound;
+    RandomSource& random;
+    Dialogs& dialogs;
+    Printer& printer;
+    Display& display;
+    Screen& screen;
+    SettingsStore& store;
+    Program& program;
+    ViewFactory* views = nullptr;  // none in core tests
+};
+
+}  // namespace keno

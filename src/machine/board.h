@@ -1,0 +1,88 @@
+#pragma once
+// The game window: the 80 spots, the meters, the message displays, the five
+// picture buttons and the autoplay progress, with the machine's play.
+//
+// The handlers live in files named for what they do: board.cpp (set-up,
+// waits, sounds), reveal.cpp, payout.cpp, deal.cpp, betting.cpp and
+// autoplay.cpp here; the ticket's operations in src/ticket.
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "common/form.h"
+#include "common/global.h"
+
+namespace keno {
+
+class Board final : public Form {
+public:
+    static constexpr const char* kName = "board";
+    explicit Board(Registry& registry);
+
+    // --- set-up, waits and sounds
+    void delay();
+    void delay2(const Long& z);
+    void dealsound();
+    void hitsound();
+    void checksound();
+    void moneysound();
+    void hoppersound();
+
+    // --- reveal and clearing
+    void shownumber(const Integer& n);
+    void cleardeal();
+
+    // --- paytable and payout
+    void findwin(const Integer& hits, const Integer& spots);
+    void payout(const Double& win);
+
+    // --- the deal
+    void go();
+
+    // --- betting
+    void betone_click();
+    void play4_button_click();
+    void start_button_click();
+
+    // --- autoplay
+    void autokeno(const Long& x, const Long& y);
+
+    // --- the ticket
+    void clearchecks();
+    void lockspots();
+    void unlockspots();
+    void gamesettings();
+    void erase_button_click();
+    void spot_click(int n);
+
+    // The three images of spot n (1 to 80).
+    Control& c(int n) { return *spots_c_[static_cast<std::size_t>(n)]; }
+    Control& h(int n) { return *spots_h_[static_cast<std::size_t>(n)]; }
+    Control& d(int n) { return *spots_d_[static_cast<std::size_t>(n)]; }
+
+protected:
+    void onLoad() override;
+    void onClick(std::string_view control) override;
+    void onKeyDown(Integer& keyCode, Integer shift) override;
+
+private:
+    void play(const char* file);
+    bool spotCheck();
+
+    std::array<Control*, kSpots + 1> spots_c_{};
+    std::array<Control*, kSpots + 1> spots_h_{};
+    std::array<Control*, kSpots + 1> spots_d_{};
+};
+
+// Where the clickable image of spot n (1 to 80) lies on the board.
+struct SpotRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+SpotRect spotRect(int n);
+
+// The design of the game window, shared with the view.
+const FormRow& boardFormRow();
+std::span<const ControlRow> boardControlRows();
+
+}  // namespace keno

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "fake/fake_platform.h"
+TEST(Registry, Placeholder) { SUCCEED(); }

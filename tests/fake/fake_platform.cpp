@@ -1,0 +1,164 @@
+#include "fake_platform.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace keno::fake {
+
+void FakePump::processEvents(std::int64_t deadline) {
+    ++calls;
+    platform_.note("events");
+    if (!actions.empty()) {
+        auto action = std::move(actions.front());
+        actions.pop_front();
+        action();
+    }
+    if (jumpToDeadline)
+        platform_.clock.now = std::max(platform_.clock.now, deadline);
+    else
+        platform_.clock.now += step;
+}
+
+void FakeSound::playSync(const std::string& file) {
+    played.push_back(file);
+    platform_.note("sound " + file);
+    platform_.clock.now += lengthMs;
+}
+
+void FakeRandom::reseed(double seed) {
+    seeds.push_back(seed);
+    fallback_.reseed(seed);
+}
+
+double FakeRandom::next() {
+    if (script.empty()) return fallback_.next();
+    const double f = script.front();
+    script.pop_front();
+    return f;
+}
+
+MsgResult FakeDialogs::message(const MessageSpec& spec) {
+    messages.push_back(spec);
+    platform_.note("message " + spec.text);
+    if (onMessage) onMessage(spec);
+    if (!answers.empty()) {
+        const MsgResult r = answers.front();
+        answers.pop_front();
+        return r;
+    }
+    return spec.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+}
+
+std::optional<std::string> FakeDialogs::inputBox(const std::string& prompt, const std::string&) {
+    platform_.note("input " + prompt);
+    if (inputs.empty()) return std::nullopt;
+    auto r = inputs.front();
+    inputs.pop_front();
+    return r;
+}
+
+std::optional<std::string> FakeDialogs::openFile(const std::string& filter) {
+    filters.push_back(filter);
+    platform_.note("open-file");
+    if (files.empty()) return std::nullopt;
+    auto r = files.front();
+    files.pop_front();
+    return r;
+}
+
+std::optional<std::string> FakeDialogs::saveFile(const std::string& filter) {
+    filters.push_back(filter);
+    platform_.note("save-file");
+    if (files.empty()) return std::nullopt;
+    auto r = files.front();
+    files.pop_front();
+    return r;
+}
+
+std::optional<int> FakeDialogs::printerCopies() {
+    platform_.note("printer-dialog");
+    if (copies.empty()) return std::nullopt;
+    auto r = copies.front();
+    copies.pop_front();
+    return r;
+}
+
+std::string FakeStore::path(std::string_view app, std::string_view section, std::string_view key) {
+    std::string p = std::string(app) + "/" + std::string(section) + "/" + std::string(key);
+    std::transform(p.begin(), p.end(), p.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return p;
+}
+
+std::string FakeStore::get(std::string_view app, std::string_view section, std::string_view key) {
+    auto it = values.find(path(app, section, key));
+    return it == values.end() ? std::string() : it->second;
+}
+
+void FakeStore::set(std::string_view app, std::string_view section, std::string_view key, std::string_view value) {
+    if (failWrites) throw StoreError("the settings store cannot be written");
+    values[path(app, section, key)] = std::string(value);
+}
+
+namespace {
+
+const char* propName(Prop p) {
+    switch (p) {
+        case Prop::Caption: return "caption";
+        case Prop::Picture: return "picture";
+        case Prop::PressedPicture: return "pressed";
+        case Prop::Visible: return "visible";
+        case Prop::Enabled: return "enabled";
+        case Prop::Value: return "value";
+        case Prop::Range: return "range";
+        case Prop::Checked: return "checked";
+        case Prop::Geometry: return "geometry";
+        case Prop::ToolTip: return "tooltip";
+        case Prop::ForeColor: return "forecolor";
+        case Prop::BackColor: return "backcolor";
+        case Prop::Font: return "font";
+    }
+    return "?";
+}
+
+class RecordingView final : public FormView {
+public:
+    RecordingView(FakePlatform& p, Form& f) : platform_(p), form_(f) {}
+    void controlChanged(const Control& c, Prop prop) override {
+        std::string line = std::string("set ") + c.name() + "." + propName(prop);
+        if (prop == Prop::Caption) line += " " + c.caption();
+        if (prop == Prop::Picture) line += " " + c.picture();
+        if (prop == Prop::Enabled) line += c.enabled() ? " on" : " off";
+        if (prop == Prop::Visible) line += c.visible() ? " on" : " off";
+        platform_.note(line);
+    }
+    void repaintControl(const Control& c) override { platform_.note("repaint " + c.name()); }
+    void formChanged(FormProp prop) override {
+        if (prop == FormProp::Pointer)
+            platform_.note(form_.pointer() == Pointer::Hourglass ? "pointer hourglass" : "pointer default");
+        if (prop == FormProp::Focus) platform_.note("focus " + form_.focus());
+        if (prop == FormProp::Visible) platform_.note(form_.name() + (form_.visible() ? " shown" : " hidden"));
+    }
+    void repaintForm() override { platform_.note("repaint " + form_.name()); }
+
+private:
+    FakePlatform& platform_;
+    Form& form_;
+};
+
+}  // namespace
+
+std::unique_ptr<FormView> RecordingViews::create(Form& form) {
+    return std::make_unique<RecordingView>(platform_, form);
+}
+
+FakePlatform::FakePlatform()
+    : platform{clock, pump, sound, random, dialogs, printer, display, screen, store, program, &views} {}
+
+std::vector<std::string> FakePlatform::linesStartingWith(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& line : timeline)
+        if (line.rfind(prefix, 0) == 0) out.push_back(line);
+    return out;
+}
+
+}  // namespace keno::fake

@@ -1,0 +1,183 @@
+#pragma once
+// A platform for the core tests: a fake clock that makes long waits take no
+// time, scripted answers to dialogs, actions run "during a wait", and one
+// timeline of what was played, shown, repainted and asked, in order.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/form.h"
+#include "common/global.h"
+#include "common/ports.h"
+#include "common/random.h"
+#include "common/registry.h"
+#include "common/view.h"
+
+namespace keno::fake {
+
+class FakePlatform;
+
+class FakeClock final : public Clock {
+public:
+    std::int64_t now = 1000;
+    double day = 46000;
+    double seconds = 43200.25;
+    std::int64_t ticks() override { return now; }
+    double dayNumber() override { return day; }
+    double secondsSinceMidnight() override { return seconds; }
+};
+
+class FakePump final : public EventPump {
+public:
+    explicit FakePump(FakePlatform& p) : platform_(p) {}
+    void processEvents(std::int64_t deadline) override;
+    int calls = 0;
+    // Actions run one per call, in order, as if the player acted during a wait.
+    std::deque<std::function<void()>> actions;
+    // When true (the default) a call moves the clock to the wait's end, so a
+    // wait of any length takes one call and no real time.
+    bool jumpToDeadline = true;
+    std::int64_t step = 1;  // otherwise each call moves the clock by this much
+
+private:
+    FakePlatform& platform_;
+};
+
+class FakeSound final : public SoundPlayer {
+public:
+    explicit FakeSound(FakePlatform& p) : platform_(p) {}
+    void playSync(const std::string& file) override;
+    std::vector<std::string> played;
+    std::int64_t lengthMs = 100;  // each sound moves the clock this far
+
+private:
+    FakePlatform& platform_;
+};
+
+class FakeRandom final : public RandomSource {
+public:
+    void reseed(double seed) override;
+    double next() override;
+    std::vector<double> seeds;
+    // Fractions handed out in order; when empty, a fixed-seed generator.
+    std::deque<double> script;
+
+private:
+    SeededRandom fallback_{12345};
+};
+
+class FakeDialogs final : public Dialogs {
+public:
+    explicit FakeDialogs(FakePlatform& p) : platform_(p) {}
+    MsgResult message(const MessageSpec& spec) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title) override;
+    std::optional<std::string> openFile(const std::string& filter) override;
+    std::optional<std::string> saveFile(const std::string& filter) override;
+    std::optional<int> printerCopies() override;
+
+    std::vector<MessageSpec> messages;
+    std::deque<MsgResult> answers;                 // default: Ok, or No for Yes/No
+    std::function<void(const MessageSpec&)> onMessage;  // runs while the box is up
+    std::deque<std::optional<std::string>> inputs;
+    std::deque<std::optional<std::string>> files;
+    std::vector<std::string> filters;
+    std::deque<std::optional<int>> copies;
+
+private:
+    FakePlatform& platform_;
+};
+
+class FakePrinter final : public Printer {
+public:
+    bool printWindow(const Form& form) override {
+        printed.push_back(form.name());
+        return ok;
+    }
+    std::vector<std::string> printed;
+    bool ok = true;
+};
+
+class FakeDisplay final : public Display {
+public:
+    bool changeMode(int width, int height) override {
+        changes.push_back({width, height});
+        return ok;
+    }
+    void restoreMode() override { ++restores; }
+    std::vector<std::pair<int, int>> changes;
+    int restores = 0;
+    bool ok = true;
+};
+
+class FakeScreen final : public Screen {
+public:
+    int w = 1024, h = 768;
+    int width() override { return w; }
+    int height() override { return h; }
+};
+
+class FakeStore final : public SettingsStore {
+public:
+    std::string get(std::string_view app, std::string_view section, std::string_view key) override;
+    void set(std::string_view app, std::string_view section, std::string_view key, std::string_view value) override;
+    // Keys as "app/section/key", lower-cased.
+    std::map<std::string, std::string> values;
+    bool failWrites = false;
+    static std::string path(std::string_view app, std::string_view section, std::string_view key);
+};
+
+class FakeProgram final : public Program {
+public:
+    void end() override { ended = true; }
+    bool ended = false;
+};
+
+// Records what the windows ask of their views, into the shared timeline.
+class RecordingViews final : public ViewFactory {
+public:
+    explicit RecordingViews(FakePlatform& p) : platform_(p) {}
+    std::unique_ptr<FormView> create(Form& form) override;
+
+private:
+    FakePlatform& platform_;
+};
+
+class FakePlatform {
+public:
+    FakePlatform();
+    FakeClock clock;
+    FakePump pump{*this};
+    FakeSound sound{*this};
+    FakeRandom random;
+    FakeDialogs dialogs{*this};
+    FakePrinter printer;
+    FakeDisplay display;
+    FakeScreen screen;
+    FakeStore store;
+    FakeProgram program;
+    RecordingViews views{*this};
+    Platform platform;
+
+    // One line per thing that happened: "sound deal.wav", "repaint d17",
+    // "message No More Credits.", "events", "pointer hourglass", ...
+    std::vector<std::string> timeline;
+    void note(std::string line) { timeline.push_back(std::move(line)); }
+    // Lines of the timeline that start with `prefix`.
+    std::vector<std::string> linesStartingWith(const std::string& prefix) const;
+    void clearTimeline() { timeline.clear(); }
+};
+
+// A fake platform, the shared state and a registry over them.
+struct World {
+    FakePlatform fake;
+    Global g;
+    Registry registry{g, fake.platform};
+};
+
+}  // namespace keno::fake
