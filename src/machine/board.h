@@ -3,8 +3,8 @@
 // picture buttons and the autoplay progress, with the machine's play.
 //
 // The handlers live in files named for what they do: board.cpp (set-up,
-// waits, sounds), reveal.cpp, payout.cpp, deal.cpp, betting.cpp and
-// autoplay.cpp here; the ticket's operations in src/ticket.
+// waits, sounds), reveal.cpp, payout.cpp, deal.cpp, and betting.cpp
+// here; the ticket's operations in src/ticket.
 
 #include <array>
 #include <span>
@@ -44,9 +44,6 @@ public:
     void betone_click();
     void play4_button_click();
     void start_button_click();
-
-    // --- autoplay
-    void autokeno(const Long& x, const Long& y);
 
     // --- the ticket
     void clearchecks();
