@@ -1,0 +1,126 @@
+// The generic window view: clicks on pictures, stacking, picture buttons and
+// plain-text labels, on the offscreen platform.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "fake/fake_platform.h"
+#include "machine/board.h"
+#include "qt/artwork/artwork.h"
+#include "qt/view/control_widgets.h"
+#include "qt/view/form_window.h"
+#include "qt/view/qt_views.h"
+
+namespace keno {
+namespace {
+
+const ControlRow kRows[] = {
+    {.name = "btn", .kind = ControlKind::PictureButton, .x = 0, .y = 0, .w = 79, .h = 32},
+    {.name = "lbl", .kind = ControlKind::Label, .x = 0, .y = 40, .w = 120, .h = 20},
+    {.name = "top", .kind = ControlKind::Image, .x = 0, .y = 60, .w = 42, .h = 28},
+    {.name = "under", .kind = ControlKind::Image, .x = 0, .y = 60, .w = 42, .h = 28},
+};
+
+std::vector<std::string> clicks;
+
+class Probe final : public Form {
+public:
+    static constexpr const char* kName = "probe";
+    explicit Probe(Registry& r) : Form(r, {.name = "probe", .width = 200, .height = 100}, kRows) {}
+
+protected:
+    void onClick(std::string_view c) override { clicks.emplace_back(c); }
+};
+
+// A fake platform whose windows are real Qt windows.
+struct QtWorld {
+    fake::FakePlatform fake;
+    qtui::QtViews views;
+    Platform platform{fake.clock, fake.pump,    fake.sound,  fake.random, fake.dialogs, fake.printer,
+                      fake.display, fake.screen, fake.store, fake.program, &views};
+    Global g;
+    Registry registry{g, platform};
+};
+
+class ViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { clicks.clear(); }
+    QtWorld w;
+    Probe& probe() { return w.registry.get<Probe>(); }
+    QWidget* widget(const char* name) { return w.views.windowOf(probe())->widget(name); }
+};
+
+TEST_F(ViewTest, AClickOnAnEmptyEnabledImageReachesTheWindowAndADisabledOneDoesNot) {
+    probe().show();
+    QTest::mouseClick(widget("top"), Qt::LeftButton, {}, QPoint(20, 14));
+    probe().control("top").setEnabled(false);
+    QTest::mouseClick(widget("top"), Qt::LeftButton, {}, QPoint(20, 14));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"top"}));
+}
+
+TEST_F(ViewTest, TheFirstRowLiesOnTopAndHidingItUncoversTheNext) {
+    probe().show();
+    QWidget* client = w.views.clientOf(probe());
+    EXPECT_EQ(client->childAt(10, 70), widget("top"));
+    probe().control("top").setVisible(false);
+    EXPECT_EQ(client->childAt(10, 70), widget("under"));
+}
+
+TEST_F(ViewTest, ButtonsLieAboveThePicturesOfTheGameWindow) {
+    Board& board = w.registry.get<Board>();
+    QWidget* client = w.views.clientOf(board);
+    // The coins-in label's rectangle and the spots overlap nothing but the
+    // background; the buttons sit above everything at their places.
+    for (const char* name : {"change_button", "erase_button", "play4_button", "betone", "start_button"}) {
+        const Control& c = board.control(name);
+        EXPECT_EQ(client->childAt(c.left() + c.width() / 2, c.top() + c.height() / 2),
+                  w.views.windowOf(board)->widget(name))
+            << name;
+    }
+    // For every spot, c lies above h, which lies above d.
+    const SpotRect r = spotRect(37);
+    EXPECT_EQ(client->childAt(r.x + 10, r.y + 10), w.views.windowOf(board)->widget("c37"));
+    board.c(37).setVisible(false);
+    EXPECT_EQ(client->childAt(r.x + 10, r.y + 10), w.views.windowOf(board)->widget("h37"));
+}
+
+TEST_F(ViewTest, APictureButtonShowsItsFaceItsPressedFaceWhileHeldAndADimmedFaceWhenDisabled) {
+    probe().control("btn").setPicture("start_lit");
+    probe().control("btn").setPressedPicture("start_lit_down");
+    probe().show();
+    auto* button = static_cast<qtui::PictureButton*>(widget("btn"));
+    const QPoint centre(button->width() / 2, button->height() / 2 + 6);
+    auto pixel = [&] { return button->grab().toImage().pixelColor(centre); };
+    const QColor up = pixel();
+    EXPECT_EQ(up, qtui::bitmap("start_lit").pixelColor(37, 20));
+    button->setDown(true);
+    const QColor down = pixel();
+    EXPECT_EQ(down, qtui::bitmap("start_lit_down").pixelColor(37, 20));
+    button->setDown(false);
+    probe().control("btn").setEnabled(false);
+    EXPECT_NE(pixel(), up);
+}
+
+TEST_F(ViewTest, ALabelShowsMarkupAsThePlainCharacters) {
+    probe().control("lbl").setCaption("<b>x</b>");
+    auto* label = qobject_cast<QLabel*>(widget("lbl"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString("<b>x</b>"));
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+TEST_F(ViewTest, AnUnloadedWindowLeavesTheScreenAtOnceAndTakesNoMoreClicks) {
+    probe().show();
+    QPointer<QWidget> top = widget("top");
+    Probe& p = probe();
+    p.unload();
+    EXPECT_TRUE(top.isNull() || !top->isVisible());
+    if (!top.isNull()) QTest::mouseClick(top, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(clicks.empty());
+}
+
+}  // namespace
+}  // namespace keno
