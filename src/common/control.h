@@ -72,6 +72,9 @@ struct ControlRow {
     bool tabStop = true;
     std::string_view shortcut{};      // menu entries
     int borderWidth = 1;              // lines
+    bool bordered = false;            // labels, picture boxes: a single-line border around them
+    bool graphical = false;           // option buttons, check boxes: drawn as push buttons;
+                                      // push buttons: face painted in backColor
 };
 
 enum class Prop {
