@@ -182,6 +182,7 @@ QWidget* FormWindow::makeWidget(const Control& c, QWidget* parent) {
                 label->setAutoFillBackground(true);
             }
             label->setPalette(pal);
+            if (row.bordered) label->setFrameStyle(QFrame::Box | QFrame::Plain);
             w = label;
             break;
         }
@@ -244,9 +245,18 @@ QWidget* FormWindow::makeWidget(const Control& c, QWidget* parent) {
         }
         case ControlKind::CheckBox:
         case ControlKind::OptionButton: {
-            QAbstractButton* box = c.kind() == ControlKind::CheckBox
-                                       ? static_cast<QAbstractButton*>(new QCheckBox(qs(c.caption()), parent))
-                                       : static_cast<QAbstractButton*>(new QRadioButton(qs(c.caption()), parent));
+            QAbstractButton* box = nullptr;
+            if (row.graphical) {
+                // Drawn as a push button that stays down while chosen.
+                auto* push = new QPushButton(qs(c.caption()), parent);
+                push->setCheckable(true);
+                push->setAutoExclusive(c.kind() == ControlKind::OptionButton);
+                box = push;
+            } else if (c.kind() == ControlKind::CheckBox) {
+                box = new QCheckBox(qs(c.caption()), parent);
+            } else {
+                box = new QRadioButton(qs(c.caption()), parent);
+            }
             box->setChecked(c.checked());
             connect(box, &QAbstractButton::clicked, this, [this, name, box] {
                 if (!form_) return;
