@@ -99,9 +99,11 @@ TEST_F(ViewTest, APictureButtonShowsItsFaceItsPressedFaceWhileHeldAndADimmedFace
     button->setDown(true);
     const QColor down = pixel();
     EXPECT_EQ(down, qtui::bitmap("start_lit_down").pixelColor(37, 20));
+    EXPECT_NE(down, up);
     button->setDown(false);
+    const QImage enabledLook = button->grab().toImage();
     probe().control("btn").setEnabled(false);
-    EXPECT_NE(pixel(), up);
+    EXPECT_NE(button->grab().toImage(), enabledLook);
 }
 
 TEST_F(ViewTest, ALabelShowsMarkupAsThePlainCharacters) {
@@ -120,6 +122,25 @@ TEST_F(ViewTest, AnUnloadedWindowLeavesTheScreenAtOnceAndTakesNoMoreClicks) {
     EXPECT_TRUE(top.isNull() || !top->isVisible());
     if (!top.isNull()) QTest::mouseClick(top, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(clicks.empty());
+}
+
+}  // namespace
+}  // namespace keno
+
+namespace keno {
+namespace {
+
+TEST(ViewKeys, EscapeOnTheGameWindowReachesItsKeyHandlerAsCode27) {
+    QtWorld w;
+    w.g.gametype = gamenew;
+    w.g.credits = 10;
+    Board& board = w.registry.get<Board>();
+    board.show();
+    qtui::FormWindow* window = w.views.windowOf(board);
+    QTest::keyClick(window, Qt::Key_A);
+    EXPECT_EQ(w.g.cancelauto, 0);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(w.g.cancelauto, 1);
 }
 
 }  // namespace
