@@ -3,8 +3,13 @@
 // picture buttons and the autoplay progress, with the machine's play.
 //
 // The handlers live in files named for what they do: board.cpp (set-up,
-// waits, sounds), reveal.cpp, payout.cpp, deal.cpp, and betting.cpp
-// here; the ticket's operations in src/ticket.
+// waits, sounds), reveal.cpp, payout.cpp (with the table in paytable.h),
+// deal.cpp, and betting.cpp here; the ticket's operations in src/ticket.
+//
+// Every procedure that can wait, and so process window events, holds a
+// HandlerScope: the window may be unloaded during the wait, and the scope
+// keeps the object alive until the procedure has noticed (unloaded()) and
+// returned without touching anything more.
 
 #include <array>
 #include <span>
@@ -66,6 +71,7 @@ protected:
 private:
     void play(const char* file);
     bool spotCheck();
+    bool countUp(Double end);
 
     std::array<Control*, kSpots + 1> spots_c_{};
     std::array<Control*, kSpots + 1> spots_h_{};

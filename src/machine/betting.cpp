@@ -1,0 +1,76 @@
+// The betting front: Bet One, Play 4 and Start, and their ticket check.
+
+#include "common/numbers.h"
+#include "machine/board.h"
+
+namespace keno {
+
+void Board::betone_click() {
+    HandlerScope scope(*this);
+    Global& g = this->g();
+    g.hits = 0;
+    Control& hitsLabel = control("hits_label");
+    hitsLabel.setCaption("0");
+    hitsLabel.refresh();
+    // The first coin of a turn opens the ticket and takes the last deal off.
+    if (g.coinsin == 0) {
+        unlockspots();
+        cleardeal();
+    }
+    if (g.credits == 0 || g.coinsin >= 4) return;
+
+    g.coinsin += 1;
+    control("coinsin_label").setCaption(plainText(g.coinsin));
+    g.credits -= 1;
+    control("credits_label").setCaption(plainText(g.credits));
+
+    Control& play4 = control("play4_button");
+    Control& start = control("start_button");
+    Control& erase = control("erase_button");
+    if (g.credits >= 4) {
+        play4.setPicture("play4_lit");
+        play4.setEnabled(true);
+        start.setEnabled(true);
+        erase.setEnabled(true);
+        play4.setFocus();
+        start.setPicture("start_lit");
+        erase.setPicture("erase_lit");
+    } else {
+        start.setEnabled(true);
+        start.setPicture("start_lit");
+        erase.setEnabled(true);
+        erase.setPicture("erase_lit");
+        play4.setPicture("play4_dim");
+        play4.setEnabled(false);
+    }
+    control("bottom_display").setPicture("play4coins");
+}
+
+bool Board::spotCheck() {
+    const Integer spots = g().spotsmarked;
+    if (spots >= 2 && spots <= 10) return true;
+    msgbox("Please Choose From 2-10 Spots", MsgButtons::Ok, "Dudav Aduriva");
+    return false;
+}
+
+void Board::start_button_click() {
+    HandlerScope scope(*this);
+    if (!spotCheck() || unloaded()) return;
+    go();
+}
+
+// Play 4 tops the bet up to four coins and charges only the coins still
+// missing, so the credits and the bet together keep the turn's balance.
+void Board::play4_button_click() {
+    HandlerScope scope(*this);
+    Global& g = this->g();
+    const Double charge = 4 - g.coinsin;
+    if (!spotCheck() || unloaded()) return;
+    control("coinsin_label").setCaption("4");
+    g.credits -= charge;
+    control("credits_label").setCaption(plainText(g.credits));
+    g.coinsin = 4;
+    go();
+}
+
+}  // namespace keno

@@ -1,0 +1,136 @@
+// One deal: book the bet, dim the buttons, draw 20 numbers and reveal them
+// with a pause after each, pay the win, then re-arm the buttons or hand the
+// player over to the settings window when the credits have run out.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/numbers.h"
+#include "common/registry.h"
+#include "machine/board.h"
+#include "shell/options.h"
+
+namespace keno {
+namespace {
+
+constexpr int kRevealed = 20;
+
+// A shuffle of the 80 numbers (each held as 0 to 79), drawn from a generator
+// re-seeded for this deal. Every step picks among all numbers still in the
+// pool, the top one included, so each order is equally likely.
+std::array<Integer, kSpots> draw(RandomSource& random, double seed) {
+    std::array<Integer, kSpots> numberpool{};
+    std::array<Integer, kSpots> dealnumbers{};
+    for (int i = 0; i < kSpots; ++i) numberpool[static_cast<std::size_t>(i)] = static_cast<Integer>(i);
+    random.reseed(seed);
+    for (int k = kSpots - 1; k >= 0; --k) {
+        const double f = random.next();
+        // A generator that strays outside [0, 1) must still not reach
+        // outside the live part of the pool.
+        const int r = std::clamp(static_cast<int>(std::floor(f * (k + 1))), 0, k);
+        dealnumbers[static_cast<std::size_t>(kSpots - 1 - k)] = numberpool[static_cast<std::size_t>(r)];
+        numberpool[static_cast<std::size_t>(r)] = numberpool[static_cast<std::size_t>(k)];
+    }
+    return dealnumbers;
+}
+
+}  // namespace
+
+void Board::go() {
+    HandlerScope scope(*this);
+    Global& g = this->g();
+
+    control("change_button").setEnabled(false);
+    g.gameplayed = 1;
+    if (g.coinsin == 0) return;
+    if (g.coinsin > 4) g.coinsin = 4;
+    g.totalbet += g.coinsin;
+
+    Control& start = control("start_button");
+    Control& erase = control("erase_button");
+    Control& bet = control("betone");
+    Control& play4 = control("play4_button");
+    start.setPicture("start_dim");
+    start.setEnabled(false);
+    erase.setPicture("erase_dim");
+    erase.setEnabled(false);
+    bet.setPicture("betone_dim");
+    bet.setEnabled(false);
+    play4.setEnabled(false);
+    play4.setPicture("play4_dim");
+
+    control("bottom_display").setPicture("");
+    Control& spots = control("spots_marked");
+    spots.setCaption(plainText(g.spotsmarked));
+    spots.refresh();
+    cleardeal();
+    g.totaldeals += 1;
+
+    Clock& clock = platform().clock;
+    const std::array<Integer, kSpots> dealnumbers =
+        draw(platform().random, clock.dayNumber() + clock.secondsSinceMidnight());
+
+    Control& hitsLabel = control("hits_label");
+    g.drawcount = 0;
+    for (int j = 0; j < kRevealed; ++j) {
+        // Past 20 only when another deal ran to its end inside one of this
+        // deal's waits; the rest of this reveal is then void.
+        if (++g.drawcount > kRevealed) break;
+        setPointer(Pointer::Hourglass);
+        const Integer number = static_cast<Integer>(dealnumbers[static_cast<std::size_t>(j)] + 1);
+        shownumber(number);
+        delay();
+        if (unloaded()) return;
+        hitsLabel.setCaption(plainText(g.hits));
+        hitsLabel.refresh();
+    }
+
+    if (g.hits >= 1) {
+        findwin(g.hits, g.spotsmarked);
+        if (unloaded()) return;
+    }
+
+    control("bottom_display").setPicture("insert_coins");
+    g.coinsin = 0;
+    control("change_button").setEnabled(true);
+
+    if (g.credits >= 1) {
+        bet.setPicture("betone_lit");
+        if (g.credits >= 4) {
+            play4.setEnabled(true);
+            play4.setFocus();
+            play4.setPicture("play4_lit");
+        }
+        bet.setEnabled(true);
+        if (g.credits < 4) bet.setFocus();
+        lockspots();
+        setPointer(Pointer::Default);
+        return;
+    }
+
+    setPointer(Pointer::Default);
+    msgbox("No More Credits.\r\nThe Change Lady Has Been Called.", MsgButtons::Ok, "Call the Change Lady.");
+    if (unloaded()) return;
+    play4.setEnabled(false);
+    bet.setEnabled(false);
+
+    Options& options = registry().get<Options>();
+    HandlerScope keepOptions(options);
+    options.show();
+    Control& more = options.control("moremoney");
+    more.setVisible(true);
+    more.setFocus();
+    const auto fill = [&options](const char* name, Double value) {
+        Control& label = options.control(name);
+        label.setCaption(plainText(value));
+        label.refresh();
+    };
+    fill("bet_total", g.totalbet);
+    fill("credits_won", g.coinsout);
+    fill("deals_label", g.totaldeals);
+    if (g.totalbet > 0 && g.coinsout > 0) options.returnrate();
+    lockspots();
+}
+
+}  // namespace keno
