@@ -49,6 +49,39 @@ fail=0
 import -display "$display" -window root "$work/board.png"
 echo "screenshot: $work/board.png"
 
+# Play one deal with the mouse, as a player would: Bet One, four spots,
+# Start, then wait for the reveal. Places are the controls' centres in the
+# client area, moved by the window's place on the screen.
+click() {
+  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+  sleep 0.3
+}
+# Pixels that differ between two screenshots inside a client rectangle.
+changed() {  # before after x y w h
+  local geometry="$5x$6+$((X + $3))+$((Y + $4))"
+  convert "$1" -crop "$geometry" +repage "$work/crop-a.png"
+  convert "$2" -crop "$geometry" +repage "$work/crop-b.png"
+  compare -metric AE "$work/crop-a.png" "$work/crop-b.png" null: 2>&1 | cut -d' ' -f1 || true
+}
+click 441 454                                  # BET ONE CREDIT
+import -display "$display" -window root "$work/bet.png"
+for spot in "113 101" "158 101" "204 101" "250 101"; do click $spot; done
+import -display "$display" -window root "$work/marked.png"
+click 534 453                                  # START
+sleep 6                                        # 20 numbers, each a sound and 50 ms
+import -display "$display" -window root "$work/dealt.png"
+echo "screenshots: $work/bet.png $work/marked.png $work/dealt.png"
+
+credits=$(changed "$work/board.png" "$work/bet.png" 458 405 85 18)
+marks=$(changed "$work/bet.png" "$work/marked.png" 90 87 185 30)
+count=$(changed "$work/bet.png" "$work/marked.png" 96 45 39 33)
+drawn=$(changed "$work/marked.png" "$work/dealt.png" 90 87 460 292)
+echo "pixels changed: credits meter $credits, marked spots $marks, spots-marked meter $count, board after the deal $drawn"
+[ "${credits:-0}" -gt 20 ] || { echo "Bet One did not change the credits meter"; fail=1; }
+[ "${marks:-0}" -gt 400 ] || { echo "the clicked spots show no marks"; fail=1; }
+[ "${count:-0}" -gt 20 ] || { echo "the spots-marked meter did not change"; fail=1; }
+[ "${drawn:-0}" -gt 4000 ] || { echo "the deal showed no drawn numbers"; fail=1; }
+
 # A borderless window: no frame was added around the client area.
 frame=$(xwininfo -id "$win" | awk '/Border width/ {print $3}')
 [ "$frame" = 0 ] || { echo "window has a border of $frame"; fail=1; }
