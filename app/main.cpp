@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     QtPrinter printer([&views](const keno::Form& form) { return views.clientOf(form); });
     QtDialogs dialogs(printer.device());
     XrandrDisplay display;
+    display.installExitGuards();
     QtScreen screen;
     QtSettingsStore store;
     QtProgram program(display);

@@ -1,0 +1,47 @@
+#pragma once
+// Synchronous sound: the game's pacing (a revealed number, a counted credit)
+// is the length of the sound, so playSync() returns only when the sound has
+// ended, and no window event is handled meanwhile. On a machine without a
+// sound device the call sleeps for the sound's length instead, so the game
+// runs at the same pace with or without speakers.
+
+#include <chrono>
+#include <string>
+
+#include "common/ports.h"
+#include "sound_library.h"
+
+struct _snd_pcm;
+
+namespace keno::qtui {
+
+class AlsaSoundPlayer final : public keno::SoundPlayer {
+public:
+    // `device` is an ALSA PCM name.
+    explicit AlsaSoundPlayer(SoundLibrary library = SoundLibrary::standard(), std::string device = "default");
+    ~AlsaSoundPlayer() override;
+    AlsaSoundPlayer(const AlsaSoundPlayer&) = delete;
+    AlsaSoundPlayer& operator=(const AlsaSoundPlayer&) = delete;
+
+    void playSync(const std::string& file) override;
+
+    const SoundLibrary& library() const { return m_library; }
+
+private:
+    // An open PCM set up for the sound's format, or nullptr.
+    _snd_pcm* deviceFor(const Sound& sound);
+    bool play(_snd_pcm* pcm, const Sound& sound);
+    void closeDevice();
+
+    SoundLibrary m_library;
+    std::string m_device;
+    _snd_pcm* m_pcm = nullptr;
+    int m_rate = 0;
+    int m_channels = 0;
+    // After a failed open the device is tried again only after a pause: the
+    // failing open itself costs about a millisecond, which a 600-credit count
+    // of short sounds would otherwise pay every time.
+    std::chrono::steady_clock::time_point m_nextOpenAttempt{};
+};
+
+}  // namespace keno::qtui

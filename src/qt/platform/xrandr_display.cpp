@@ -1,0 +1,402 @@
+#include "xrandr_display.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace keno::qtui {
+
+struct CrtcConfig {
+    RRCrtc crtc = 0;
+    RRMode mode = 0;
+    int x = 0, y = 0;
+    Rotation rotation = RR_Rotate_0;
+    std::vector<RROutput> outputs;
+};
+
+struct XrandrDisplay::State {
+    ::Display* dpy = nullptr;
+    Window root = 0;
+    int startW = 0, startH = 0, startMmW = 0, startMmH = 0;
+    int minW = 0, minH = 0, maxW = 0, maxH = 0;
+    std::vector<CrtcConfig> startCrtcs;
+    RROutput output = 0;  // the output the game is shown on
+    RRCrtc crtc = 0;      // the CRTC that drives it
+    // Resources from the last exchange with the server: the restore inside a
+    // signal handler takes its configuration timestamp from here, as it must
+    // not allocate a fresh copy.
+    XRRScreenResources* res = nullptr;
+    // Modes added to the output by us, taken off on the way back; `second`
+    // when we also created the mode on the server.
+    std::vector<std::pair<RRMode, bool>> addedModes;
+    bool switched = false;
+};
+
+namespace {
+
+using State = XrandrDisplay::State;
+
+// The object whose switch must be undone on the way out, if any.
+std::atomic<State*> g_switched{nullptr};
+// Set while the main thread talks to the X server on our connection: a
+// signal handler must not use the connection then.
+volatile std::sig_atomic_t g_busy = 0;
+volatile std::sig_atomic_t g_pendingSignal = 0;
+volatile std::sig_atomic_t g_xError = 0;
+
+int recordXError(::Display*, XErrorEvent* e) {
+    g_xError = e->error_code != 0 ? e->error_code : 1;
+    return 0;
+}
+
+// Xlib's default error handler ends the program; a refused request must only
+// make the switch fail.
+class ErrorTrap {
+public:
+    ErrorTrap() : m_previous(XSetErrorHandler(recordXError)) { g_xError = 0; }
+    ~ErrorTrap() { XSetErrorHandler(m_previous); }
+    ErrorTrap(const ErrorTrap&) = delete;
+    ErrorTrap& operator=(const ErrorTrap&) = delete;
+    bool failed() const { return g_xError != 0; }
+
+private:
+    XErrorHandler m_previous;
+};
+
+// Nothing here allocates: it runs inside signal handlers too.
+bool rootSize(State& s, int& w, int& h) {
+    Window root;
+    int x, y;
+    unsigned width, height, border, depth;
+    if (!XGetGeometry(s.dpy, s.root, &root, &x, &y, &width, &height, &border, &depth)) return false;
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return true;
+}
+
+void setScreenSize(State& s, int w, int h) {
+    int mmW = s.startMmW > 0 && s.startW > 0 ? s.startMmW * w / s.startW : w * 254 / 960;
+    int mmH = s.startMmH > 0 && s.startH > 0 ? s.startMmH * h / s.startH : h * 254 / 960;
+    XRRSetScreenSize(s.dpy, s.root, w, h, std::max(mmW, 1), std::max(mmH, 1));
+}
+
+// Puts the recorded configuration back. In a signal handler `refresh` is
+// false and only requests to the server are made, with no allocation.
+bool applyStart(State& s, bool refresh) {
+    if (refresh) {
+        if (s.res != nullptr) XRRFreeScreenResources(s.res);
+        s.res = XRRGetScreenResourcesCurrent(s.dpy, s.root);
+    }
+    if (s.res == nullptr) return false;
+    ErrorTrap trap;
+    bool ok = true;
+    XGrabServer(s.dpy);
+    int curW = s.startW, curH = s.startH;
+    rootSize(s, curW, curH);
+    // Large enough for the CRTCs as they are and as they will be, while they
+    // are put back one by one.
+    const int interW = std::clamp(std::max(curW, s.startW), s.minW, s.maxW);
+    const int interH = std::clamp(std::max(curH, s.startH), s.minH, s.maxH);
+    if (interW != curW || interH != curH) setScreenSize(s, interW, interH);
+    for (const CrtcConfig& c : s.startCrtcs) {
+        const Status st = XRRSetCrtcConfig(s.dpy, s.res, c.crtc, CurrentTime, c.x, c.y, c.mode, c.rotation,
+                                           const_cast<RROutput*>(c.outputs.data()), static_cast<int>(c.outputs.size()));
+        ok = ok && st == RRSetConfigSuccess;
+    }
+    setScreenSize(s, s.startW, s.startH);
+    for (const auto& [mode, created] : s.addedModes) {
+        XRRDeleteOutputMode(s.dpy, s.output, mode);
+        if (created) XRRDestroyMode(s.dpy, mode);
+    }
+    XUngrabServer(s.dpy);
+    XSync(s.dpy, False);
+    s.addedModes.clear();  // keeps its storage: no deallocation in a signal handler
+    s.switched = false;
+    g_switched.store(nullptr);
+    return ok && !trap.failed();
+}
+
+void finishSignal(int sig) {
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    sigaction(sig, &dfl, nullptr);
+    raise(sig);
+}
+
+// Marks a stretch of talk with the X server; a signal that came meanwhile is
+// acted on at its end.
+class Busy {
+public:
+    Busy() { g_busy = 1; }
+    ~Busy() {
+        g_busy = 0;
+        if (const int sig = g_pendingSignal; sig != 0) {
+            if (State* s = g_switched.load()) applyStart(*s, true);
+            finishSignal(sig);
+        }
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+};
+
+void onSignal(int sig) {
+    const int savedErrno = errno;
+    if (g_busy) {
+        g_pendingSignal = sig;
+    } else {
+        if (State* s = g_switched.load()) applyStart(*s, false);
+        finishSignal(sig);
+    }
+    errno = savedErrno;
+}
+
+void restoreAtExit() {
+    if (State* s = g_switched.load()) applyStart(*s, true);
+}
+
+std::terminate_handler g_previousTerminate = nullptr;
+
+[[noreturn]] void restoreOnTerminate() {
+    restoreAtExit();
+    if (g_previousTerminate != nullptr) g_previousTerminate();
+    std::abort();
+}
+
+RRMode findOutputMode(const XRRScreenResources* res, const XRROutputInfo* out, int w, int h) {
+    for (int i = 0; i < out->nmode; ++i) {
+        for (int j = 0; j < res->nmode; ++j) {
+            const XRRModeInfo& m = res->modes[j];
+            if (m.id == out->modes[i] && static_cast<int>(m.width) == w && static_cast<int>(m.height) == h &&
+                (m.modeFlags & RR_Interlace) == 0)
+                return m.id;
+        }
+    }
+    return 0;
+}
+
+RRMode findServerMode(const XRRScreenResources* res, int w, int h) {
+    for (int j = 0; j < res->nmode; ++j) {
+        const XRRModeInfo& m = res->modes[j];
+        if (static_cast<int>(m.width) == w && static_cast<int>(m.height) == h && (m.modeFlags & RR_Interlace) == 0)
+            return m.id;
+    }
+    return 0;
+}
+
+// Timings for a mode the output does not list: the VESA 640x480 at 60 Hz
+// that every monitor takes, or for another size a plain 60 Hz timing with
+// blanking in the same proportions.
+XRRModeInfo modeTimings(int w, int h, std::string& name) {
+    XRRModeInfo m{};
+    m.width = static_cast<unsigned>(w);
+    m.height = static_cast<unsigned>(h);
+    if (w == 640 && h == 480) {
+        m.dotClock = 25'175'000;
+        m.hSyncStart = 656;
+        m.hSyncEnd = 752;
+        m.hTotal = 800;
+        m.vSyncStart = 490;
+        m.vSyncEnd = 492;
+        m.vTotal = 525;
+        m.modeFlags = RR_HSyncNegative | RR_VSyncNegative;
+    } else {
+        m.hSyncStart = static_cast<unsigned>(w + w / 40 * 2);
+        m.hSyncEnd = m.hSyncStart + static_cast<unsigned>(w / 40 * 3 * 2);
+        m.hTotal = static_cast<unsigned>(w * 5 / 4 / 8 * 8);
+        m.hTotal = std::max(m.hTotal, m.hSyncEnd + 8);
+        m.vSyncStart = static_cast<unsigned>(h + 10);
+        m.vSyncEnd = m.vSyncStart + 2;
+        m.vTotal = static_cast<unsigned>(h * 35 / 32);
+        m.vTotal = std::max(m.vTotal, m.vSyncEnd + 1);
+        m.dotClock = static_cast<unsigned long>(m.hTotal) * m.vTotal * 60;
+        m.modeFlags = RR_HSyncNegative | RR_VSyncPositive;
+    }
+    name = std::to_string(w) + "x" + std::to_string(h) + "_keno";
+    m.name = name.data();
+    m.nameLength = static_cast<unsigned>(name.size());
+    return m;
+}
+
+}  // namespace
+
+XrandrDisplay::XrandrDisplay(const char* displayName) : m(std::make_unique<State>()) {
+    State& s = *m;
+    s.dpy = XOpenDisplay(displayName);
+    if (s.dpy == nullptr) return;
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XRRQueryExtension(s.dpy, &eventBase, &errorBase) || !XRRQueryVersion(s.dpy, &major, &minor) ||
+        major < 1 || (major == 1 && minor < 2)) {
+        XCloseDisplay(s.dpy);
+        s.dpy = nullptr;
+        return;
+    }
+    s.root = DefaultRootWindow(s.dpy);
+    const int screen = DefaultScreen(s.dpy);
+    s.startMmW = DisplayWidthMM(s.dpy, screen);
+    s.startMmH = DisplayHeightMM(s.dpy, screen);
+    XRRGetScreenSizeRange(s.dpy, s.root, &s.minW, &s.minH, &s.maxW, &s.maxH);
+    s.res = XRRGetScreenResourcesCurrent(s.dpy, s.root);
+    if (s.res == nullptr || !rootSize(s, s.startW, s.startH)) {
+        XCloseDisplay(s.dpy);
+        s.dpy = nullptr;
+        return;
+    }
+    for (int i = 0; i < s.res->ncrtc; ++i) {
+        XRRCrtcInfo* ci = XRRGetCrtcInfo(s.dpy, s.res, s.res->crtcs[i]);
+        if (ci == nullptr) continue;
+        s.startCrtcs.push_back({s.res->crtcs[i], ci->mode, ci->x, ci->y, ci->rotation,
+                                std::vector<RROutput>(ci->outputs, ci->outputs + ci->noutput)});
+        XRRFreeCrtcInfo(ci);
+    }
+    // The primary output, else the first that is lit.
+    const RROutput primary = XRRGetOutputPrimary(s.dpy, s.root);
+    bool xwayland = false;
+    for (int pass = 0; pass < 2 && s.output == 0; ++pass) {
+        for (int i = 0; i < s.res->noutput && s.output == 0; ++i) {
+            const RROutput id = s.res->outputs[i];
+            if (pass == 0 && id != primary) continue;
+            XRROutputInfo* oi = XRRGetOutputInfo(s.dpy, s.res, id);
+            if (oi == nullptr) continue;
+            // Xwayland accepts mode changes but only pretends to make them.
+            if (std::strncmp(oi->name, "XWAYLAND", 8) == 0) xwayland = true;
+            if (oi->connection == RR_Connected && oi->crtc != 0) {
+                s.output = id;
+                s.crtc = oi->crtc;
+            }
+            XRRFreeOutputInfo(oi);
+        }
+    }
+    if (s.output == 0 || xwayland) {
+        XRRFreeScreenResources(s.res);
+        s.res = nullptr;
+        XCloseDisplay(s.dpy);
+        s.dpy = nullptr;
+    }
+}
+
+XrandrDisplay::~XrandrDisplay() {
+    State& s = *m;
+    if (s.dpy == nullptr) return;
+    {
+        Busy busy;
+        if (s.switched) applyStart(s, true);
+        if (g_switched.load() == &s) g_switched.store(nullptr);
+        if (s.res != nullptr) XRRFreeScreenResources(s.res);
+        s.res = nullptr;
+        XCloseDisplay(s.dpy);
+        s.dpy = nullptr;
+    }
+}
+
+bool XrandrDisplay::available() const { return m->dpy != nullptr; }
+int XrandrDisplay::startWidth() const { return m->startW; }
+int XrandrDisplay::startHeight() const { return m->startH; }
+
+void XrandrDisplay::restoreMode() {
+    State& s = *m;
+    if (s.dpy == nullptr || !s.switched) return;
+    Busy busy;
+    applyStart(s, true);
+}
+
+bool XrandrDisplay::changeMode(int width, int height) {
+    State& s = *m;
+    if (s.dpy == nullptr || width <= 0 || height <= 0) return false;
+    Busy busy;
+    if (width == s.startW && height == s.startH) {
+        int w = 0, h = 0;
+        return applyStart(s, true) && rootSize(s, w, h) && w == s.startW && h == s.startH;
+    }
+    if (width < s.minW || height < s.minH || width > s.maxW || height > s.maxH) return false;
+
+    if (s.res != nullptr) XRRFreeScreenResources(s.res);
+    s.res = XRRGetScreenResourcesCurrent(s.dpy, s.root);
+    if (s.res == nullptr) return false;
+    XRROutputInfo* out = XRRGetOutputInfo(s.dpy, s.res, s.output);
+    if (out == nullptr) return false;
+    RRMode mode = findOutputMode(s.res, out, width, height);
+    XRRFreeOutputInfo(out);
+
+    ErrorTrap trap;
+    if (mode == 0) {
+        mode = findServerMode(s.res, width, height);
+        bool created = false;
+        if (mode == 0) {
+            std::string name;
+            XRRModeInfo info = modeTimings(width, height, name);
+            mode = XRRCreateMode(s.dpy, s.root, &info);
+            created = true;
+        }
+        XRRAddOutputMode(s.dpy, s.output, mode);
+        XSync(s.dpy, False);
+        if (trap.failed() || mode == 0) {
+            if (created && mode != 0) XRRDestroyMode(s.dpy, mode);
+            XSync(s.dpy, False);
+            return false;
+        }
+        s.addedModes.emplace_back(mode, created);
+        // The output's mode list changed: later requests need a fresh timestamp.
+        XRRFreeScreenResources(s.res);
+        s.res = XRRGetScreenResourcesCurrent(s.dpy, s.root);
+        if (s.res == nullptr) return false;
+    }
+
+    // From here on the display is being changed: a way out must undo it.
+    s.switched = true;
+    g_switched.store(&s);
+    XGrabServer(s.dpy);
+    bool ok = true;
+    for (int i = 0; i < s.res->ncrtc; ++i) {
+        const RRCrtc c = s.res->crtcs[i];
+        if (c == s.crtc) continue;
+        XRRCrtcInfo* ci = XRRGetCrtcInfo(s.dpy, s.res, c);
+        if (ci != nullptr && ci->mode != 0)
+            ok = ok && XRRSetCrtcConfig(s.dpy, s.res, c, CurrentTime, 0, 0, 0, RR_Rotate_0, nullptr, 0) ==
+                           RRSetConfigSuccess;
+        if (ci != nullptr) XRRFreeCrtcInfo(ci);
+    }
+    int curW = 0, curH = 0;
+    rootSize(s, curW, curH);
+    if (width > curW || height > curH) setScreenSize(s, std::max(width, curW), std::max(height, curH));
+    RROutput output = s.output;
+    ok = ok && XRRSetCrtcConfig(s.dpy, s.res, s.crtc, CurrentTime, 0, 0, mode, RR_Rotate_0, &output, 1) ==
+                   RRSetConfigSuccess;
+    if (ok) setScreenSize(s, width, height);
+    XUngrabServer(s.dpy);
+    XSync(s.dpy, False);
+    int w = 0, h = 0;
+    if (ok && !trap.failed() && rootSize(s, w, h) && w == width && h == height) return true;
+    applyStart(s, true);
+    return false;
+}
+
+void XrandrDisplay::installExitGuards() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    std::atexit(restoreAtExit);
+    g_previousTerminate = std::set_terminate(restoreOnTerminate);
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction old {};
+        if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) continue;
+        struct sigaction sa {};
+        sa.sa_handler = onSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(sig, &sa, nullptr);
+    }
+}
+
+}  // namespace keno::qtui

@@ -1,0 +1,55 @@
+#pragma once
+// The 640 by 480 display mode through XRandR 1.2. The screen's whole
+// configuration (its size and each CRTC's mode, place, rotation and outputs)
+// is recorded when the object is made; switching drives one output at the
+// new size with the others off, and going back puts the recorded
+// configuration back as it was, whatever changed it in between.
+//
+// The desktop must never be left at 640 by 480: the destructor goes back,
+// and installExitGuards() makes exit(), std::terminate, SIGINT, SIGTERM and
+// SIGHUP go back too before the program ends.
+
+#include <memory>
+
+#include "common/ports.h"
+
+namespace keno::qtui {
+
+class XrandrDisplay final : public keno::Display {
+public:
+    // Opens a connection of its own to `displayName` (nullptr: $DISPLAY).
+    // Without an X server or RandR 1.2 the object is unavailable and every
+    // changeMode() fails.
+    explicit XrandrDisplay(const char* displayName = nullptr);
+    ~XrandrDisplay() override;
+    XrandrDisplay(const XrandrDisplay&) = delete;
+    XrandrDisplay& operator=(const XrandrDisplay&) = delete;
+
+    // Drives the screen at width x height, creating the mode when the output
+    // does not list it; the recorded start size means "go back". False when
+    // it cannot, with the display left as it was.
+    bool changeMode(int width, int height) override;
+    // Back to the recorded configuration, when this object changed it.
+    void restoreMode() override;
+
+    bool available() const;
+    int startWidth() const;
+    int startHeight() const;
+
+    // Process-wide and once per program: while this object has the display
+    // switched, a normal exit, std::terminate and the signals SIGINT, SIGTERM
+    // and SIGHUP put it back first. A signal then ends the program as it would
+    // have without the handler (signals that were ignored stay ignored).
+    // The restore runs inside the signal handler on the connection opened at
+    // construction, with everything it needs prepared in advance; when the
+    // signal arrives while this object is itself talking to the X server, the
+    // restore waits until that exchange is over.
+    void installExitGuards();
+
+    struct State;
+
+private:
+    std::unique_ptr<State> m;
+};
+
+}  // namespace keno::qtui

@@ -1,0 +1,47 @@
+// Switches the display to 640x480 and then leaves the program by the way
+// named on the command line, so the display test can check that every way
+// out puts the display back:
+//   display_switch_helper DISPLAY wait     -- until a signal ends it
+//   display_switch_helper DISPLAY end      -- Program::end() inside nested event loops
+//   display_switch_helper DISPLAY return   -- returns from main
+//   display_switch_helper DISPLAY throw    -- an exception nobody catches
+// It prints "switched" once the display is at 640x480.
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "qt/platform/qt_program.h"
+#include "qt/platform/xrandr_display.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) return 2;
+    const char* displayName = argv[1];
+    const char* way = argv[2];
+    QApplication app(argc, argv);
+    keno::qtui::XrandrDisplay display(displayName);
+    display.installExitGuards();
+    keno::qtui::QtProgram program(display);
+    if (!display.changeMode(640, 480)) return 3;
+    std::printf("switched\n");
+    std::fflush(stdout);
+
+    if (std::strcmp(way, "wait") == 0) return app.exec();
+    if (std::strcmp(way, "return") == 0) return 0;
+    if (std::strcmp(way, "throw") == 0) throw std::runtime_error("nobody catches this");
+    if (std::strcmp(way, "end") == 0) {
+        QTimer::singleShot(0, [&program] {
+            QEventLoop inner;
+            QTimer::singleShot(0, [&program] { program.end(); });
+            inner.exec();
+            std::printf("inner loop returned\n");
+        });
+        app.exec();
+        std::printf("outer loop returned\n");
+        return 4;
+    }
+    return 2;
+}
