@@ -10,19 +10,9 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "common/random.h"
 #include "common/registry.h"
 #include "machine/board.h"
-#include "qt/platform/alsa_sound.h"
-#include "qt/platform/qt_clock.h"
-#include "qt/platform/qt_dialogs.h"
-#include "qt/platform/qt_event_pump.h"
-#include "qt/platform/qt_printer.h"
-#include "qt/platform/qt_program.h"
-#include "qt/platform/qt_screen.h"
-#include "qt/platform/qt_settings_store.h"
-#include "qt/platform/xrandr_display.h"
-#include "qt/view/qt_views.h"
+#include "qt/qt_platform.h"
 
 namespace {
 
@@ -34,22 +24,10 @@ double cpuSeconds() {
 }
 
 void BM_DealReveal(benchmark::State& state) {
-    using namespace keno::qtui;
-    QtViews views;
-    QtClock clock;
-    QtEventPump pump(clock);
-    AlsaSoundPlayer sound;
-    keno::SeededRandom random;
-    QtPrinter printer([&views](const keno::Form& form) { return views.clientOf(form); });
-    QtDialogs dialogs(printer.device());
-    XrandrDisplay display;
-    QtScreen screen;
-    QtSettingsStore store(QString::fromLocal8Bit(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-                          "/keno-bench-store");
-    QtProgram program(display);
-    keno::Platform platform{clock, pump, sound, random, dialogs, printer, display, screen, store, program, &views};
+    const char* tmp = std::getenv("TMPDIR");
+    keno::qtui::QtPlatform qt(QString::fromLocal8Bit(tmp ? tmp : "/tmp") + "/keno-bench-store");
     keno::Global g;
-    keno::Registry registry(g, platform);
+    keno::Registry registry(g, qt.platform);
 
     g.drawdelay = 50;
     g.soundflag = keno::soundsilent;

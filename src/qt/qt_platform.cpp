@@ -1,0 +1,11 @@
+#include "qt/qt_platform.h"
+
+namespace keno::qtui {
+
+QtPlatform::QtPlatform(const QString& storeDirectory)
+    : store(storeDirectory.isEmpty() ? QtSettingsStore::defaultDirectory() : storeDirectory) {
+    // The desktop size goes back on every way out, signals included.
+    display.installExitGuards();
+}
+
+}  // namespace keno::qtui

@@ -1,0 +1,44 @@
+#pragma once
+// Every service of the Qt platform in one place, built in the order they
+// depend on each other, for the program and for benchmarks that drive the
+// real thing.
+
+#include <QString>
+
+#include "common/ports.h"
+#include "common/random.h"
+#include "qt/platform/alsa_sound.h"
+#include "qt/platform/qt_clock.h"
+#include "qt/platform/qt_dialogs.h"
+#include "qt/platform/qt_event_pump.h"
+#include "qt/platform/qt_printer.h"
+#include "qt/platform/qt_program.h"
+#include "qt/platform/qt_screen.h"
+#include "qt/platform/qt_settings_store.h"
+#include "qt/platform/xrandr_display.h"
+#include "qt/view/qt_views.h"
+
+namespace keno::qtui {
+
+class QtPlatform {
+public:
+    // `storeDirectory` empty: the user's own settings directory.
+    explicit QtPlatform(const QString& storeDirectory = {});
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    QtViews views;
+    QtClock clock;
+    QtEventPump pump{clock};
+    AlsaSoundPlayer sound;
+    SeededRandom random;
+    QtPrinter printer{[this](const Form& form) { return views.clientOf(form); }};
+    QtDialogs dialogs{printer.device()};
+    XrandrDisplay display;
+    QtScreen screen;
+    QtSettingsStore store;
+    QtProgram program{display};
+    Platform platform{clock, pump, sound, random, dialogs, printer, display, screen, store, program, &views};
+};
+
+}  // namespace keno::qtui
