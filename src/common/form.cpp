@@ -88,6 +88,11 @@ void Form::setPointer(Pointer p) {
     formChanged(FormProp::Pointer);
 }
 
+void Form::fillRect(const FilledRect& rect) {
+    drawings_.push_back(rect);
+    formChanged(FormProp::Drawing);
+}
+
 void Form::refresh() {
     if (view_) view_->repaintForm();
 }

@@ -42,6 +42,14 @@ struct FormRow {
     std::string_view icon{};
 };
 
+// A filled rectangle drawn on a window's client area, kept with the window
+// (persistent drawing) and painted beneath its controls.
+struct FilledRect {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // pixels, corners inclusive
+    Rgb color{};
+    friend bool operator==(const FilledRect&, const FilledRect&) = default;
+};
+
 // Why a window is being closed, as its query-unload handler learns it.
 enum class UnloadMode { CloseBox = 0, Code = 1, System = 2 };
 
@@ -80,6 +88,10 @@ public:
     // Name of the control that has the keyboard focus ("" for none).
     const std::string& focus() const { return focus_; }
     void refresh();
+
+    // Persistent drawing on the client area.
+    void fillRect(const FilledRect& rect);
+    const std::vector<FilledRect>& drawings() const { return drawings_; }
 
     // Unloads the window: its query-unload handler may cancel (false). Once
     // unloaded the window is detached at once; the object lives on until no
@@ -159,6 +171,7 @@ private:
     Pointer pointer_ = Pointer::Default;
     bool keyPreview_;
     std::string focus_;
+    std::vector<FilledRect> drawings_;
     bool unloaded_ = false;
     int running_ = 0;
 };

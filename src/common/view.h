@@ -12,7 +12,7 @@ class Form;
 
 enum class Pointer { Default, Hourglass };
 
-enum class FormProp { Caption, Visible, Enabled, Geometry, Picture, Pointer, Focus };
+enum class FormProp { Caption, Visible, Enabled, Geometry, Picture, Pointer, Focus, Drawing };
 
 class FormView {
 public:

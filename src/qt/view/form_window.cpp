@@ -72,10 +72,19 @@ void ClientArea::setPicture(QImage image) {
     update();
 }
 
+void ClientArea::setDrawings(std::vector<FilledRect> drawings) {
+    drawings_ = std::move(drawings);
+    update();
+}
+
 void ClientArea::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), background_);
     if (!picture_.isNull()) p.drawImage(QPoint(0, 0), picture_);
+    for (const FilledRect& r : drawings_) {
+        const QRectF box = QRectF(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2)).normalized();
+        p.fillRect(box.adjusted(0, 0, 1, 1), colorOf(r.color));
+    }
 }
 
 FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form.row())), form_(&form) {
@@ -498,6 +507,7 @@ void FormWindow::applyForm(FormProp prop) {
         case FormProp::Focus:
             if (QWidget* w = widget(form_->focus())) w->setFocus(Qt::OtherFocusReason);
             break;
+        case FormProp::Drawing: client_->setDrawings(form_->drawings()); break;
     }
 }
 

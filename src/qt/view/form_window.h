@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/form.h"
 
@@ -23,6 +24,7 @@ public:
     explicit ClientArea(QWidget* parent);
     void setBackground(QColor c);
     void setPicture(QImage image);
+    void setDrawings(std::vector<FilledRect> drawings);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +32,7 @@ protected:
 private:
     QColor background_;
     QImage picture_;
+    std::vector<FilledRect> drawings_;
 };
 
 class FormWindow final : public QWidget {
