@@ -5,7 +5,8 @@ namespace keno::qtui {
 QtPlatform::QtPlatform(const QString& storeDirectory)
     : store(storeDirectory.isEmpty() ? QtSettingsStore::defaultDirectory() : storeDirectory) {
     // The desktop size goes back on every way out, signals included.
-    display.installExitGuards();
+    xrandr.installExitGuards();
+    views.setScaledWindow("board");
 }
 
 }  // namespace keno::qtui

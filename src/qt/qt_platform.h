@@ -16,6 +16,7 @@
 #include "qt/platform/qt_screen.h"
 #include "qt/platform/qt_settings_store.h"
 #include "qt/platform/xrandr_display.h"
+#include "qt/qt_display.h"
 #include "qt/view/qt_views.h"
 
 namespace keno::qtui {
@@ -34,7 +35,8 @@ public:
     SeededRandom random;
     QtPrinter printer{[this](const Form& form) { return views.clientOf(form); }};
     QtDialogs dialogs{printer.device()};
-    XrandrDisplay display;
+    XrandrDisplay xrandr;
+    QtDisplay display{xrandr, xrandr.startWidth(), xrandr.startHeight(), views};
     QtScreen screen;
     QtSettingsStore store;
     QtProgram program{display};

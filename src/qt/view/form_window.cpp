@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "common/keys.h"
@@ -24,6 +25,7 @@
 #include "qt/view/control_widgets.h"
 #include "qt/view/fonts.h"
 #include "qt/view/key_map.h"
+#include "qt/view/scaled_screen.h"
 
 namespace keno::qtui {
 namespace {
@@ -94,7 +96,29 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form.row())), for
     build();
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() { delete scaled_; }
+
+QWidget* FormWindow::frame() const { return scaled_ ? static_cast<QWidget*>(scaled_) : const_cast<FormWindow*>(this); }
+
+void FormWindow::setScaledFullScreen(bool on) {
+    if (on == (scaled_ != nullptr)) return;
+    const bool shown = frame()->isVisible();
+    frame()->hide();
+    if (on) {
+        scaled_ = new ScaledScreen(this);
+        show();  // inside the scene
+    } else {
+        delete scaled_;
+        scaled_ = nullptr;
+        if (form_) move(form_->left(), form_->top());
+    }
+    if (shown) applyForm(FormProp::Visible);
+}
+
+void FormWindow::recentre(int screenWidth, int screenHeight) {
+    if (!form_ || !form_->row().centred || scaled_) return;
+    move(std::max(0, (screenWidth - width()) / 2), std::max(0, (screenHeight - height()) / 2));
+}
 
 void FormWindow::detach() {
     form_ = nullptr;
@@ -485,18 +509,27 @@ void FormWindow::repaintControl(const Control& c) {
 void FormWindow::applyForm(FormProp prop) {
     if (!form_) return;
     switch (prop) {
-        case FormProp::Caption: setWindowTitle(qs(form_->caption())); break;
+        case FormProp::Caption:
+            setWindowTitle(qs(form_->caption()));
+            frame()->setWindowTitle(qs(form_->caption()));
+            break;
         case FormProp::Visible:
             if (form_->visible()) {
-                show();
-                raise();
-                activateWindow();
+                if (scaled_) {
+                    show();
+                    scaled_->showFullScreen();
+                }
+                frame()->show();
+                frame()->raise();
+                frame()->activateWindow();
             } else {
-                hide();
+                frame()->hide();
             }
             break;
         case FormProp::Enabled: setEnabled(form_->enabled()); break;
-        case FormProp::Geometry: move(form_->left(), form_->top()); break;
+        case FormProp::Geometry:
+            if (!scaled_) move(form_->left(), form_->top());
+            break;
         case FormProp::Picture: client_->setPicture(pictureOf(form_->picture())); break;
         case FormProp::Pointer:
             if (form_->pointer() == Pointer::Hourglass)

@@ -52,6 +52,11 @@ public:
     void repaintControl(const Control& control);
     void applyForm(FormProp prop);
 
+    // Full screen and scaled, for a display that cannot take the window's size.
+    void setScaledFullScreen(bool on);
+    // Places a centred window anew on a screen of this size.
+    void recentre(int screenWidth, int screenHeight);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -67,7 +72,10 @@ private:
     bool handleKey(QObject* watched, class QKeyEvent* event);
     const Control* controlOf(QObject* widget) const;
 
+    QWidget* frame() const;
+
     Form* form_;
+    class ScaledScreen* scaled_ = nullptr;
     ClientArea* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::map<std::string, QWidget*> widgets_;

@@ -10,12 +10,14 @@ class QtFormView final : public FormView {
 public:
     QtFormView(QtViews& views, Form& form) : views_(views), form_(&form), window_(new FormWindow(form)) {
         views_.windows_[form_] = window_;
+        if (views_.scaled_ && form.name() == views_.scaledWindow_) window_->setScaledFullScreen(true);
     }
     ~QtFormView() override {
         // The form was unloaded (or the program ends): the window goes at
         // once from the screen and is deleted when Qt is back in its loop.
         views_.windows_.erase(form_);
         window_->detach();
+        window_->setScaledFullScreen(false);
         window_->hide();
         window_->deleteLater();
         views_.windowGone();
@@ -32,6 +34,16 @@ private:
     const Form* form_;
     FormWindow* window_;
 };
+
+void QtViews::setScaledFullScreen(bool on) {
+    scaled_ = on;
+    for (const auto& [form, window] : windows_)
+        if (form->name() == scaledWindow_) window->setScaledFullScreen(on);
+}
+
+void QtViews::displayResized(int width, int height) {
+    for (const auto& [form, window] : windows_) window->recentre(width, height);
+}
 
 void QtViews::windowGone() {
     if (!onLastWindowGone_) return;
