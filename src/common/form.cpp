@@ -63,6 +63,9 @@ void Form::show() {
 void Form::hide() {
     if (!visible_) return;
     visible_ = false;
+    // A hidden window is no longer the active one: showing it again
+    // activates it anew.
+    registry_->deactivated(*this);
     formChanged(FormProp::Visible);
 }
 

@@ -37,6 +37,10 @@ void Registry::detach(Form& form) {
 
 void Registry::activated(Form& form) { active_ = &form; }
 
+void Registry::deactivated(Form& form) {
+    if (active_ == &form) active_ = nullptr;
+}
+
 void Registry::leaveHandler() {
     if (--depth_ == 0) collect();
 }

@@ -49,6 +49,7 @@ public:
     // Called by Form.
     void detach(Form& form);
     void activated(Form& form);
+    void deactivated(Form& form);
     void enterHandler() { ++depth_; }
     void leaveHandler();
 

@@ -101,6 +101,7 @@ void Board::onClick(std::string_view name) {
     if (name == "play4_button") return play4_button_click();
     if (name == "start_button") return start_button_click();
     if (name == "erase_button") return erase_button_click();
+    if (name == "change_button") return change_button_click();
     if (name.size() >= 2 && name[0] == 'c' && name[1] >= '1' && name[1] <= '9') {
         int n = 0;
         for (char ch : name.substr(1)) {

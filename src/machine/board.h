@@ -50,6 +50,13 @@ public:
     void play4_button_click();
     void start_button_click();
 
+    // --- the Change button (change_button.cpp): the settings window beside
+    // the game, with the totals filled in
+    void change_button_click();
+
+    // --- autoplay (autoplay.cpp): x deals of y coins each, y from 1 to 4
+    void autokeno(const Long& x, const Long& y);
+
     // --- the ticket
     void clearchecks();
     void lockspots();

@@ -1,9 +1,161 @@
-// The autoplayform window's set-up.
+// The autoplay settings window: the counts the balance allows, a proposed
+// run, GO with its checks, and the report of what the run won or lost.
 
 #include "shell/autoplayform.h"
 
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "common/numbers.h"
+#include "common/registry.h"
+#include "machine/board.h"
+#include "shell/options.h"
+
 namespace keno {
+namespace {
+
+constexpr Long kMaxCoins = 4;
+constexpr Integer kMaxSpots = 10;
+
+// A box's text as a Long; anything else is an error for GO's error path.
+Long toLong(std::string_view text) {
+    const std::optional<double> value = parseWholeNumber(text);
+    if (!value) throw std::invalid_argument("not a whole number");
+    if (*value < std::numeric_limits<Long>::min() || *value > std::numeric_limits<Long>::max())
+        throw std::out_of_range("outside the Long range");
+    return static_cast<Long>(*value);
+}
+
+// Deals possible with `coins` a deal: one fewer than the balance allows, so
+// that the proposal leaves a little over.
+std::string countLine(Double credits, int coins, const char* closing) {
+    const Double count = credits >= coins ? credits / coins - 1 : credits / coins;
+    return "You can play " + patternText(count) + closing;
+}
+
+void setEnabledIfLoaded(Registry& registry, std::string_view name, bool on) {
+    if (Form* form = registry.find(name)) form->setEnabled(on);
+}
+
+}  // namespace
 
 AutoplayForm::AutoplayForm(Registry& registry) : Form(registry, autoplayformFormRow(), autoplayformControlRows()) {}
+
+void AutoplayForm::onLoad() {
+    const Double credits = g().credits;
+    control("bettext").setText("0");
+    control("repeattext").setText("0");
+    // The player deals with this window alone while its settings are shown.
+    setEnabledIfLoaded(registry(), Options::kName, false);
+    setEnabledIfLoaded(registry(), Board::kName, false);
+    control("Label2").setCaption("You have " + plainText(credits) + " credits.");
+    control("with1bet").setCaption("You can play " + plainText(credits) + " times with one bet.");
+    control("with2bet").setCaption(countLine(credits, 2, " times with two bet."));
+    control("with3bet").setCaption(countLine(credits, 3, " times with three bet."));
+    control("with4bet").setCaption(countLine(credits, 4, " times with four bet."));
+    if (credits >= 4) {
+        control("repeattext").setText(patternText(credits / 4 - 1));
+        control("bettext").setText("4");
+    }
+}
+
+void AutoplayForm::onClick(std::string_view name) {
+    if (name == "gobutton") return gobutton_click();
+    if (name == "cancelbutton") return cancelbutton_click();
+}
+
+// However the window goes, the windows it disabled take input again.
+void AutoplayForm::onUnload() {
+    setEnabledIfLoaded(registry(), Board::kName, true);
+    setEnabledIfLoaded(registry(), Options::kName, true);
+}
+
+void AutoplayForm::refuse() {
+    msgbox(kInvalidSetting);
+    if (unloaded()) return;
+    control("repeattext").setText("");
+    control("bettext").setText("");
+    refresh();
+}
+
+void AutoplayForm::gobutton_click() {
+    HandlerScope scope(*this);
+    Global& g = this->g();
+    bool running = false;
+    try {
+        const Long deals = toLong(control("repeattext").text());
+        const Long bet = toLong(control("bettext").text());
+        const std::int64_t stake = std::int64_t{deals} * bet;
+        if (stake < std::numeric_limits<Long>::min() || stake > std::numeric_limits<Long>::max())
+            throw std::out_of_range("the stake is outside the Long range");
+
+        Board& board = registry().get<Board>();
+        // A deal started on the board may be waiting beneath this window; its
+        // bet is staked already. Otherwise coins in coinsin were bet with Bet
+        // One and not dealt: they are the player's, and go back before the
+        // run stakes its own bet.
+        const bool dealing = board.runningHandlers() > 0;
+        HandlerScope keepBoard(board);
+        const Double pending = dealing ? 0 : g.coinsin;
+
+        // Fewer than one deal or coin plays nothing, and a negative bet would
+        // pay the player for every deal.
+        if (stake > g.credits + pending || bet > kMaxCoins || deals < 1 || bet < 1) return refuse();
+        // The paytable pays 2 to 10 spots; a ticket restored with more marks
+        // could not be paid, so the run does not start on it.
+        if (g.spotsmarked > kMaxSpots) {
+            msgbox("No more than 10 spots allowed please.", MsgButtons::Ok, "Spot Marked Monitor");
+            return;
+        }
+
+        Options& options = registry().get<Options>();
+        HandlerScope keepOptions(options);
+        hide();
+        options.hide();
+        board.setEnabled(true);
+        options.setEnabled(true);
+        if (pending > 0) {
+            g.credits += pending;
+            g.coinsin = 0;
+            board.control("credits_label").setCaption(plainText(g.credits));
+        }
+        const Double balance = g.credits;
+        g.autoplaying = 1;
+        board.control("change_button").setEnabled(false);
+        running = true;
+
+        board.autokeno(deals, bet);
+
+        const Double difference = g.credits - balance;
+        if (difference == 0)
+            msgbox("You broke even!", MsgButtons::Ok, "Even Steven");
+        else if (difference > 0)
+            msgbox("Your Have Won " + patternText(difference) + " Credits");
+        else
+            msgbox("You Have Lost " + patternText(-difference) + " Credits");
+        g.autoplaying = 0;
+        if (!board.unloaded()) board.control("change_button").setEnabled(true);
+        unload();
+    } catch (const std::exception&) {
+        g.autoplaying = 0;
+        if (!running) return refuse();
+        // The run stopped part-way; the board has been brought back to
+        // where the player can bet again. This window's settings are spent,
+        // so it goes, and the next Auto Play Menu opens it afresh.
+        msgbox(kInvalidSetting);
+        if (Form* board = registry().find(Board::kName)) board->control("change_button").setEnabled(true);
+        unload();
+    }
+}
+
+void AutoplayForm::cancelbutton_click() {
+    HandlerScope scope(*this);
+    setEnabledIfLoaded(registry(), Board::kName, true);
+    setEnabledIfLoaded(registry(), Options::kName, true);
+    unload();
+}
 
 }  // namespace keno

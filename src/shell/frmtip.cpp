@@ -1,9 +1,102 @@
-// The frmTip window's set-up.
+// The terms dialog: shown until the player accepts the terms once; the
+// acceptance is kept in the settings store under "license".
 
 #include "shell/frmtip.h"
 
+#include <array>
+#include <limits>
+
+#include "common/numbers.h"
+#include "common/registry.h"
+#include "shell/splash.h"
+
 namespace keno {
+namespace {
+
+constexpr const char* kLicenseKey = "license";
+
+// The stored acceptance. A text that is not a whole number in the Long range
+// (the store was edited by hand) counts as not accepted: the terms are shown
+// again, and accepting them writes a sound value.
+bool licenseAccepted(SettingsStore& store) {
+    const std::string text = store.get(kAppTitle, "Options", kLicenseKey);
+    if (text.empty()) return false;
+    const std::optional<double> value = parseWholeNumber(text);
+    if (!value || *value < std::numeric_limits<Long>::min() || *value > std::numeric_limits<Long>::max())
+        return false;
+    return static_cast<Long>(*value) != 0;
+}
+
+}  // namespace
 
 FrmTip::FrmTip(Registry& registry) : Form(registry, frmTipFormRow(), frmTipControlRows()) {}
+
+void FrmTip::start(Registry& registry) {
+    registry.get<FrmTip>();
+    if (Form* dialog = registry.find(kName)) dialog->show();
+}
+
+std::string FrmTip::termsText() {
+    static constexpr std::array<const char*, 15> kLines = {
+        "Welcome To Corvana Video KENO",
+        "Copyright (c) the Corvana Video Keno team.",
+        "All rights reserved.",
+        "",
+        "This Program is Freeware.",
+        "This program is not crippled",
+        "or function limited in any way.",
+        "",
+        "By clicking below and pressing accept",
+        " You agree to the terms below and understand",
+        "that this program offers no warranties express or implied",
+        "and will not be held liable for any loss of data.",
+        "",
+        "",
+        "See about box for more information.",
+    };
+    std::string text;
+    for (std::size_t i = 0; i < kLines.size(); ++i) {
+        if (i > 0) text += "\r\n";
+        text += kLines[i];
+    }
+    return text;
+}
+
+void FrmTip::onLoad() {
+    control("Label1").setCaption(termsText());
+    if (!licenseAccepted(platform().store)) return;
+    // The splash first: the program ends when its last window goes.
+    registry().get<Splash>().show();
+    unload();
+}
+
+void FrmTip::onClick(std::string_view name) {
+    if (name == "cmdOK") return cmdOK_click();
+    if (name == "cmdNextTip") return cmdNextTip_click();
+}
+
+void FrmTip::cmdOK_click() {
+    HandlerScope scope(*this);
+    if (control("accept").checked()) {
+        // A store that cannot be written costs only the question again at
+        // the next start; the player has accepted for this run.
+        try {
+            platform().store.set(kAppTitle, "Options", kLicenseKey, "1");
+        } catch (const StoreError&) {
+        }
+        registry().get<Splash>().show();
+        unload();
+        return;
+    }
+    msgbox("Please Check The I Agree Box Below, or press disagree to exit");
+}
+
+void FrmTip::cmdNextTip_click() { platform().program.end(); }
+
+// The close box (or the system) closing the dialog declines the terms; only
+// the dialog's own handing-over to the splash unloads it by code.
+void FrmTip::onQueryUnload(Integer& /*cancel*/, UnloadMode mode) {
+    if (mode != UnloadMode::Code) platform().program.end();
+}
 
 }  // namespace keno

@@ -1,9 +1,39 @@
-// The newgamedollars window's set-up.
+// The new-game notice: a click on it, or seven seconds, closes it and starts
+// the game window with 50 credits.
 
 #include "shell/newgamedollars.h"
 
+#include "common/registry.h"
+#include "machine/board.h"
+
 namespace keno {
 
-NewGameDollars::NewGameDollars(Registry& registry) : Form(registry, newgamedollarsFormRow(), newgamedollarsControlRows()) {}
+NewGameDollars::NewGameDollars(Registry& registry)
+    : Form(registry, newgamedollarsFormRow(), newgamedollarsControlRows()) {}
+
+void NewGameDollars::onLoad() { control("Picture1").setPicture("600coins"); }
+
+void NewGameDollars::onClick(std::string_view name) {
+    if (name == "Image2") Image2_click();
+}
+
+void NewGameDollars::onTimer(std::string_view name) {
+    if (name == "Timer1") Timer1_timer();
+}
+
+void NewGameDollars::Image2_click() { startgame(); }
+void NewGameDollars::Timer1_timer() { startgame(); }
+
+// New Game left the game window unloaded, so showing it runs its load for a
+// new game. The board is shown before the notice goes, so that the program
+// never stands without a window on the screen; the notice goes with its
+// timer, so this runs once.
+void NewGameDollars::startgame() {
+    HandlerScope scope(*this);
+    if (unloaded()) return;
+    g().credits = kStartingCredits;
+    registry().get<Board>().show();
+    unload();
+}
 
 }  // namespace keno

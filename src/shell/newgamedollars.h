@@ -3,6 +3,7 @@
 // opens the game window.
 
 #include <span>
+#include <string_view>
 
 #include "common/form.h"
 
@@ -12,6 +13,20 @@ class NewGameDollars final : public Form {
 public:
     static constexpr const char* kName = "newgamedollars";
     explicit NewGameDollars(Registry& registry);
+
+    // A click on the notice, or its timer: the game starts.
+    void Image2_click();
+    void Timer1_timer();
+
+    static constexpr Double kStartingCredits = 50;
+
+protected:
+    void onLoad() override;
+    void onClick(std::string_view control) override;
+    void onTimer(std::string_view control) override;
+
+private:
+    void startgame();
 };
 
 // The design of the window, shared with the view.

@@ -1,10 +1,23 @@
 #pragma once
 // The settings window: the game's menu of games, preferences, paytable and
 // statistics panels, and the way back to the game with Apply.
+//
+// The handlers live in files named for what they do: options.cpp (load,
+// activation, the game menu, Apply and Cancel), options_store.cpp (the
+// settings store and quitting), options_savedgame.cpp (Load Game and Save
+// Game, with the file format in savedgame.h), options_display.cpp (full
+// screen, speed bar, sound), options_stats.cpp (paytable and statistics
+// panels, return percentage) and options_bonus.cpp (the key-sum bonus).
+//
+// Handlers that show a message box or open another window hold a
+// HandlerScope and check unloaded() afterwards: the quit question or a
+// message may be answered while a deal runs beneath it.
 
 #include <span>
 
 #include "common/form.h"
+#include "common/global.h"
+#include "shell/display_mode.h"
 
 namespace keno {
 
@@ -13,10 +26,100 @@ public:
     static constexpr const char* kName = "options";
     explicit Options(Registry& registry);
 
+    // --- load, activation, the game menu, Apply and Cancel
+    void form_load();
+    void options_activate();
+    void cmdOK_Click();
+    void cmdCancel_click();
+    void moremoney_click();
+    void newgame_click();
+    void lastgame_click();
+    void aboutform_click();
+    void automenu_click();
+    void printer_click();
+
+    // --- settings store and quitting
+    void getoptions();
+    // The four totals and the 80 marks stored at the last quit. All or
+    // nothing: when any stored value is damaged, nothing changes and false
+    // is returned.
+    bool getchecks();
+    void savechecks();
+    void savesession();
+    void exit_click();
+    void options_queryunload(Integer& cancel);
+
+    // --- saved-game files
+    void savegame_click();
+    void loadgame_click();
+
+    // --- display mode and preferences
+    void ChangeRes(Single& iWidth, Single& iHeight);
+    void fullscreenmode_click();
+    void HScroll1_change();
+    void speedlabels(int value);
+    void soundon_click();
+    void soundoff_click();
+
+    // --- paytable and statistics panels
+    void clicksound();
+    void pay_click(Integer index);
+    void hidepaytable();
+    void displaypaytable();
+    void showpaytable_click();
+    void stats_click();
+    // bet_total, credits_won and deals_label from the three totals, grouped
+    // by thousands, each repainted at once.
+    void fillTotals();
     // The return percentage, coinsout / totalbet, into returnpercent and the
     // payrate label; with either total at 0 the player is told it is not
     // available yet and payrate reads "N/A".
     void returnrate();
+
+    // --- the hidden bonus
+    void secrets(Integer& keyed);
+    Integer keypressed() const { return keypressed_; }
+
+    const DisplayModeRecord& displaymode() const { return displaymode_; }
+
+    // The two constants of the saved-game check.
+    static constexpr Integer kSecret = 1321;
+    static constexpr Integer kCrypt = 97;
+    // The key-code sum that earns the bonus, and what it pays.
+    static constexpr Integer kSecretSum = 781;
+    static constexpr Double kBonusCredits = 100000;
+
+protected:
+    void onLoad() override;
+    void onActivate() override;
+    void onClick(std::string_view control) override;
+    void onKeyDown(Integer& keyCode, Integer shift) override;
+    void onQueryUnload(Integer& cancel, UnloadMode mode) override;
+    void onChange(std::string_view control) override;
+
+private:
+    // "lastcredits" and "previousgame", read once when the window is made,
+    // so that every Last Game of the run restores the state of the last quit.
+    void readlastsession();
+    // The quit question and everything after a Yes. True when the program
+    // was ended; false when the player chose to stay.
+    bool quit();
+    // Back to the desktop size measured at start-up.
+    void restoreDesktop();
+    void showStatistics();
+    // Unloads the game window and shows it again, so that its load handler
+    // starts it for the game type in force.
+    void restartBoard();
+    bool boardVisible();
+
+    DisplayModeRecord displaymode_;
+    Integer keypressed_ = 0;
+    Integer secret_ = 0;
+    Integer crypt_ = 0;
+    // The stored "lastcredits" could not be read when the window was made,
+    // so Last Game has nothing sound to restore.
+    bool lastcreditsDamaged_ = false;
+    int activations_ = 0;
 };
 
 // The design of the settings window, shared with the view.

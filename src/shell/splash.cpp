@@ -1,9 +1,97 @@
-// The Splash window's set-up.
+// The splash: resets the play settings, measures the desktop, restores the
+// full-screen mode of the last run, and after three seconds hands over to the
+// settings window with a shake.
 
 #include "shell/splash.h"
 
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/numbers.h"
+#include "common/registry.h"
+#include "shell/options.h"
+
 namespace keno {
+namespace {
+
+// The stored "fullmode". Only a whole number in the Integer range is taken;
+// anything else (an edited store) reads as 0, the desktop as it is.
+Integer storedFullmode(SettingsStore& store) {
+    const std::string text = store.get(kAppTitle, "options", "fullmode");
+    if (text.empty()) return 0;
+    const std::optional<double> value = parseWholeNumber(text);
+    if (!value || *value < std::numeric_limits<Integer>::min() || *value > std::numeric_limits<Integer>::max())
+        return 0;
+    return static_cast<Integer>(*value);
+}
+
+}  // namespace
 
 Splash::Splash(Registry& registry) : Form(registry, splashFormRow(), splashControlRows()) {}
+
+void Splash::ChangeRes(Single& iWidth, Single& iHeight) {
+    keno::ChangeRes(platform(), displaymode_, iWidth, iHeight);
+}
+
+void Splash::onLoad() {
+    Global& g = this->g();
+    g.autoplaying = 0;
+    g.drawdelay = 50;
+    // Measured before any switch of this run: the size the display goes back
+    // to when the full-screen mode ends or the program quits.
+    g.screenwidth = static_cast<Single>(platform().screen.width());
+    g.screenheight = static_cast<Single>(platform().screen.height());
+    g.fullmode = storedFullmode(platform().store);
+    if (g.fullmode == 1) {
+        Single width = 640, height = 480;
+        ChangeRes(width, height);
+        // The first reference creates the settings window, whose load runs
+        // here, after the switch.
+        Control& entry = registry().get<Options>().control("fullscreenmode");
+        entry.setEnabled(true);
+        entry.setChecked(true);
+    }
+}
+
+void Splash::onTimer(std::string_view name) {
+    if (name != "Timer1") return;
+    registry().get<Options>().show();
+    if (unloaded()) return;
+    formcircle(*this, 40);
+    unload();
+}
+
+std::vector<TwipOffset> formcirclePath(Integer Size) {
+    std::vector<TwipOffset> steps;
+    if (Size <= 0) return steps;
+    steps.reserve(static_cast<std::size_t>(Size) * 4);
+    TwipOffset at;
+    for (int pass = 1; pass <= 4; ++pass) {
+        for (int n = Size - 1; n >= 0; --n) {
+            const Integer rest = static_cast<Integer>(Size - n);
+            const Single along = static_cast<Single>(n);
+            switch (pass) {
+                case 1: at.left -= along; at.top += rest; break;
+                case 2: at.left += rest; at.top += along; break;
+                case 3: at.left += along; at.top -= rest; break;
+                default: at.left -= rest; at.top -= along; break;
+            }
+            steps.push_back(at);
+        }
+    }
+    return steps;
+}
+
+// The path is walked in twips from the starting place, so the window comes
+// back exactly where it began; each step lands on the nearest whole pixel.
+void Splash::formcircle(Form& Frm, const Integer& Size) {
+    const int left = Frm.left();
+    const int top = Frm.top();
+    for (const TwipOffset& at : formcirclePath(Size)) {
+        Frm.move(left + static_cast<int>(std::lround(at.left / kTwipsPerPixel)),
+                 top + static_cast<int>(std::lround(at.top / kTwipsPerPixel)));
+    }
+}
 
 }  // namespace keno

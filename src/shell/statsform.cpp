@@ -1,9 +1,70 @@
-// The statsform window's set-up.
+// The ticket window: the player's name (kept in the settings store), the
+// running totals as plain numbers and the return percentage.
 
 #include "shell/statsform.h"
 
+#include <optional>
+#include <string>
+
+#include "common/numbers.h"
+#include "common/registry.h"
+#include "shell/options.h"
+#include "shell/print2form.h"
+
 namespace keno {
+namespace {
+
+constexpr const char* kNameKey = "playersname";
+
+}  // namespace
 
 StatsForm::StatsForm(Registry& registry) : Form(registry, statsformFormRow(), statsformControlRows()) {}
+
+void StatsForm::askname() {
+    HandlerScope scope(*this);
+    Global& g = this->g();
+    const std::optional<std::string> typed = platform().dialogs.inputBox(kNamePrompt, "");
+    if (unloaded()) return;
+    g.playersname = typed.value_or("");
+    control("namelabel").setCaption(g.playersname);
+    // A store that cannot be written keeps the name for this run only.
+    try {
+        platform().store.set(kAppTitle, "options", kNameKey, g.playersname);
+    } catch (const StoreError&) {
+    }
+}
+
+void StatsForm::onLoad() {
+    Global& g = this->g();
+    g.playersname = platform().store.get(kAppTitle, "Options", kNameKey);
+    if (!g.playersname.empty())
+        control("namelabel").setCaption(g.playersname);
+    else
+        askname();
+    if (unloaded()) return;
+    control("bet_total").setCaption(plainText(g.totalbet));
+    control("credits_won").setCaption(plainText(g.coinsout));
+    control("deals_label").setCaption(plainText(g.totaldeals));
+    Options& options = registry().get<Options>();
+    HandlerScope keepOptions(options);
+    options.returnrate();
+    if (unloaded() || options.unloaded()) return;
+    control("payrate").setCaption(options.control("payrate").caption());
+}
+
+void StatsForm::onClick(std::string_view name) {
+    if (name == "Command1") return Command1_click();
+    if (name == "Command2") return Command2_click();
+    if (name == "newplayer") return newplayer_click();
+}
+
+void StatsForm::Command1_click() {
+    HandlerScope scope(*this);
+    printcopies(platform(), *this);
+}
+
+void StatsForm::Command2_click() { unload(); }
+
+void StatsForm::newplayer_click() { askname(); }
 
 }  // namespace keno

@@ -3,6 +3,7 @@
 // and the return percentage, ready to print.
 
 #include <span>
+#include <string_view>
 
 #include "common/form.h"
 
@@ -12,6 +13,23 @@ class StatsForm final : public Form {
 public:
     static constexpr const char* kName = "statsform";
     explicit StatsForm(Registry& registry);
+
+    // "&Print": prints this window as often as the printer dialog asks.
+    void Command1_click();
+    // "&Cancel".
+    void Command2_click();
+    // "New Player": asks for the name afresh.
+    void newplayer_click();
+
+    static constexpr const char* kNamePrompt = "Please enter Your Name.";
+
+protected:
+    void onLoad() override;
+    void onClick(std::string_view control) override;
+
+private:
+    // Asks for the player's name and keeps it, also when empty.
+    void askname();
 };
 
 // The design of the window, shared with the view.

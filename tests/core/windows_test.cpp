@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -33,6 +34,9 @@ struct WindowCase {
     std::function<const FormRow&()> formRow;
     std::function<std::span<const ControlRow>()> rows;
     std::vector<std::string> controls;  // every control the window is known by
+    // The window as designed, made outside the registry so that its load
+    // handler does not run.
+    std::function<std::unique_ptr<Form>(Registry&)> build;
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
@@ -40,7 +44,8 @@ void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 template <class T>
 WindowCase windowCase(const FormRow& (*formRow)(), std::span<const ControlRow> (*rows)(),
                       std::vector<std::string> controls) {
-    return {T::kName, [](Registry& r) -> Form& { return r.get<T>(); }, formRow, rows, std::move(controls)};
+    return {T::kName, [](Registry& r) -> Form& { return r.get<T>(); }, formRow, rows, std::move(controls),
+            [](Registry& r) -> std::unique_ptr<Form> { return std::make_unique<T>(r); }};
 }
 
 std::vector<std::string> optionsNames() {
@@ -278,9 +283,11 @@ void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.window << "." <<
 class WindowsControl : public ::testing::TestWithParam<ControlCase> {
 protected:
     fake::World w;
+    std::unique_ptr<Form> designed;
+    // The window before its load handler has run.
     Form& open(const std::string& window) {
         for (const WindowCase& wc : allWindows())
-            if (wc.name == window) return wc.open(w.registry);
+            if (wc.name == window) return *(designed = wc.build(w.registry));
         throw std::out_of_range(window);
     }
 };

@@ -84,7 +84,10 @@ keno::MsgResult QtDialogs::message(const keno::MessageSpec& spec) {
     ModalGuard cleanup(box);
     // Texts can carry the player's name: never let them be read as markup.
     box->setTextFormat(Qt::PlainText);
-    box->setText(QString::fromStdString(spec.text));
+    // Lines end in CR LF or a lone CR in the game's texts; Qt breaks at LF.
+    QString text = QString::fromStdString(spec.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box->setText(text);
     box->setWindowModality(Qt::ApplicationModal);
     if (spec.systemModal) box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (yesNo) {

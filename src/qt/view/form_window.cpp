@@ -44,6 +44,13 @@ Qt::Alignment alignOf(Align a) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// A bar whose left end holds the larger value runs inverted.
+void setScrollRange(QScrollBar* bar, int leftEnd, int rightEnd) {
+    bar->setInvertedAppearance(leftEnd > rightEnd);
+    bar->setInvertedControls(leftEnd > rightEnd);
+    bar->setRange(std::min(leftEnd, rightEnd), std::max(leftEnd, rightEnd));
+}
+
 // Pictures and labels lie beneath every other control.
 bool isGraphic(ControlKind k) {
     return k == ControlKind::Image || k == ControlKind::Label || k == ControlKind::Line;
@@ -250,7 +257,7 @@ QWidget* FormWindow::makeWidget(const Control& c, QWidget* parent) {
         }
         case ControlKind::ScrollBar: {
             auto* bar = new QScrollBar(Qt::Horizontal, parent);
-            bar->setRange(c.min(), c.max());
+            setScrollRange(bar, c.min(), c.max());
             bar->setSingleStep(row.smallChange);
             bar->setPageStep(row.largeChange);
             bar->setValue(c.value());
@@ -483,7 +490,8 @@ void FormWindow::applyControl(const Control& c, Prop prop) {
             if (auto* bar = qobject_cast<QProgressBar*>(w)) bar->setRange(c.min(), c.max());
             if (auto* bar = qobject_cast<QScrollBar*>(w)) {
                 const QSignalBlocker block(bar);
-                bar->setRange(c.min(), c.max());
+                setScrollRange(bar, c.min(), c.max());
+                bar->setValue(c.value());
             }
             break;
         case Prop::Checked:

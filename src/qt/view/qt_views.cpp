@@ -47,9 +47,13 @@ void QtViews::displayResized(int width, int height) {
 
 void QtViews::windowGone() {
     if (!onLastWindowGone_) return;
-    for (const auto& [form, window] : windows_)
-        if (window->isVisible()) return;
-    QTimer::singleShot(0, onLastWindowGone_);
+    // Decide from the event loop: a handler that unloads one window often
+    // shows the next one a moment later.
+    QTimer::singleShot(0, [this] {
+        for (const auto& [form, window] : windows_)
+            if (window->isVisible()) return;
+        if (onLastWindowGone_) onLastWindowGone_();
+    });
 }
 
 std::unique_ptr<FormView> QtViews::create(Form& form) { return std::make_unique<QtFormView>(*this, form); }

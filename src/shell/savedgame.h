@@ -1,0 +1,93 @@
+#pragma once
+// The saved-game file "*.ksg": one line of 87 comma-separated numbers,
+// credits, two check values, the 80 marks and the four running totals,
+// ended by CR LF. The check values tie the file to its credits:
+//
+//     creditseal1 = credits * secret
+//     creditseal2 = creditseal1 * crypt
+//
+// and a file passes when creditseal1 / credits is secret and
+// creditseal2 / creditseal1 is crypt. A game saved with 0 credits carries
+// 0 and 0. Only the credits are covered; marks and totals are taken as read.
+//
+// Reading is all or nothing: a file is parsed and checked whole into a
+// SavedGame before any of it reaches the shared state.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/global.h"
+
+namespace keno {
+
+struct SavedGame {
+    Double credits = 0;
+    Double creditseal1 = 0;
+    Double creditseal2 = 0;
+    std::array<Single, kSpots> checks{};  // spots 1 to 80 at 0 to 79
+    Double totalbet = 0;
+    Double coinsout = 0;
+    Double hopper2 = 0;
+    Double totaldeals = 0;
+    friend bool operator==(const SavedGame&, const SavedGame&) = default;
+};
+
+inline constexpr int kSavedGameFields = 87;
+inline constexpr const char* kSavedGameFilter = "Text (*.ksg)|*.ksg";
+
+struct CreditSeal {
+    Double creditseal1 = 0;
+    Double creditseal2 = 0;
+};
+CreditSeal sealCredits(Double credits, Integer secret, Integer crypt);
+
+// The acceptance test on the credits and the two check values.
+bool sealFits(Double credits, Double creditseal1, Double creditseal2, Integer secret, Integer crypt);
+
+// The game in the shared state, and back.
+SavedGame savedGameFrom(const Global& g);
+void applySavedGame(const SavedGame& game, Global& g);
+
+// A number in the plain or the exponent form ("50", "-3", "0.5",
+// "2.5E+15"), a period as decimal point, blanks around it allowed; the same
+// whatever the locale. Not a number, or not finite: nullopt.
+std::optional<double> parseNumberText(std::string_view text);
+
+// A number as the file holds it: at most 15 significant digits, a period,
+// plain digits below 10^15 and exponent form ("2.5E+15") from there.
+std::string savedNumberText(double value);
+
+// The whole line, CR LF included.
+std::string formatSavedGame(const SavedGame& game);
+
+// True when every field reads back exactly as it is: a game too large for
+// 15 significant digits cannot be saved faithfully.
+bool fitsSavedGame(const SavedGame& game);
+
+enum class SavedGameProblem {
+    None,
+    TooFewValues,  // the file ends before the 87th value
+    NotANumber,    // a field that is empty, not a number or out of range
+    BadValue,      // negative or fractional credits or totals, a mark not 0 or 1
+    BadSeal,       // the check values do not fit the credits
+};
+
+struct SavedGameRead {
+    std::optional<SavedGame> game;
+    SavedGameProblem problem = SavedGameProblem::None;
+};
+
+// Parses the file's text: the first 87 values, separated by commas or line
+// ends, in either number form; then checks marks, totals and the seal with
+// `secret` and `crypt`.
+SavedGameRead parseSavedGame(std::string_view text, Integer secret, Integer crypt);
+
+// File access. The write goes to a temporary file beside the target, which
+// then replaces it, so a failed save never leaves a half-written game
+// where a good one was. Both return false on any failure.
+bool writeSavedGameFile(const std::string& path, const SavedGame& game);
+std::optional<std::string> readSavedGameFile(const std::string& path);
+
+}  // namespace keno
