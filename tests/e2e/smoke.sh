@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Starts the real game on a fresh X server and checks what can be seen from
-# outside: the borderless game window, its client size and its place.
+# Plays the real game on a fresh X server as a player would, with the mouse
+# and the keyboard, and checks what can be seen from outside: the windows,
+# their places, the board after a deal, and what the game stores.
 #   smoke.sh <game executable> <work dir>
 set -euo pipefail
 game=$1
 work=$2
 rm -rf "$work"
 mkdir -p "$work/config"
+store="$work/config/corvana video keno.ini"
 
 # A display number no one else uses.
 display=""
@@ -31,61 +33,98 @@ export XDG_CONFIG_HOME="$work/config"
 (cd "$(dirname "$game")" && exec "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
 
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --onlyvisible --name '^Corvana Video Keno$' 2>/dev/null | head -n1 || true)
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "the game window did not appear"; cat "$work/game.log"; exit 1; }
-sleep 0.5
-
-eval "$(xdotool getwindowgeometry --shell "$win")"
-echo "window $win at $X,$Y size ${WIDTH}x$HEIGHT"
 fail=0
-[ "$WIDTH" = 641 ] && [ "$HEIGHT" = 479 ] || { echo "client area is ${WIDTH}x$HEIGHT, not 641x479"; fail=1; }
-[ "$X" = $(((1024 - 641) / 2)) ] && [ "$Y" = $(((768 - 479) / 2)) ] || { echo "not centred: $X,$Y"; fail=1; }
-
-import -display "$display" -window root "$work/board.png"
-echo "screenshot: $work/board.png"
-
-# Play one deal with the mouse, as a player would: Bet One, four spots,
-# Start, then wait for the reveal. Places are the controls' centres in the
-# client area, moved by the window's place on the screen.
-click() {
+check() {  # condition message
+  if ! eval "$1"; then echo "FAILED: $2"; fail=1; fi
+}
+# The first shown window whose name matches and, when given, whose size is WxH.
+find_window() {  # name-regex [WxH] -> sets WIN, X, Y, WIDTH, HEIGHT
+  local name=$1 size=${2:-}
+  for _ in $(seq 150); do
+    for w in $(xdotool search --onlyvisible --name "$name" 2>/dev/null || true); do
+      eval "$(xdotool getwindowgeometry --shell "$w")"
+      if [ -z "$size" ] || [ "${WIDTH}x$HEIGHT" = "$size" ]; then WIN=$w; return 0; fi
+    done
+    sleep 0.1
+  done
+  echo "no window named $name ${size:+of size $size} appeared"
+  cat "$work/game.log"
+  exit 1
+}
+click() {  # x y inside the last window found
   xdotool mousemove $((X + $1)) $((Y + $2)) click 1
   sleep 0.3
 }
-# Pixels that differ between two screenshots inside a client rectangle.
+shot() { import -display "$display" -window root "$work/$1.png"; }
+# Pixels that differ between two screenshots inside a rectangle of the window.
 changed() {  # before after x y w h
   local geometry="$5x$6+$((X + $3))+$((Y + $4))"
-  convert "$1" -crop "$geometry" +repage "$work/crop-a.png"
-  convert "$2" -crop "$geometry" +repage "$work/crop-b.png"
+  convert "$work/$1.png" -crop "$geometry" +repage "$work/crop-a.png"
+  convert "$work/$2.png" -crop "$geometry" +repage "$work/crop-b.png"
   compare -metric AE "$work/crop-a.png" "$work/crop-b.png" null: 2>&1 | cut -d' ' -f1 || true
 }
-click 441 454                                  # BET ONE CREDIT
-import -display "$display" -window root "$work/bet.png"
+stored() { sed -n "s/^$1=//p" "$store" 2>/dev/null; }
+
+# The terms: tick "I Accept These Terms." and press Accept.
+find_window '^License Agreement\.$'
+shot terms
+click 135 230
+click 384 20
+sleep 0.5
+check '[ "$(stored license)" = 1 ]' "accepting the terms stores license=1"
+
+# The splash hands over to the settings window; Game Menu, New Game.
+find_window '^Keno Settings$'
+shot settings
+xdotool key alt+g
+sleep 0.3
+xdotool key n
+
+# The notice gives 50 credits and opens the borderless game window.
+find_window '^Corvana Video Keno$' 641x479
+sleep 0.5
+echo "game window $WIN at $X,$Y size ${WIDTH}x$HEIGHT"
+check '[ "$X" = $(((1024 - 641) / 2)) ] && [ "$Y" = $(((768 - 479) / 2)) ]' "game window centred (at $X,$Y)"
+frame=$(xwininfo -id "$WIN" | awk '/Border width/ {print $3}')
+check '[ "$frame" = 0 ]' "game window without a border"
+shot board
+
+# One deal: Bet One, spots 1 to 4, Start, then the reveal.
+click 441 454
+shot bet
 for spot in "113 101" "158 101" "204 101" "250 101"; do click $spot; done
-import -display "$display" -window root "$work/marked.png"
-click 534 453                                  # START
-sleep 6                                        # 20 numbers, each a sound and 50 ms
-import -display "$display" -window root "$work/dealt.png"
-echo "screenshots: $work/bet.png $work/marked.png $work/dealt.png"
-
-credits=$(changed "$work/board.png" "$work/bet.png" 458 405 85 18)
-marks=$(changed "$work/bet.png" "$work/marked.png" 90 87 185 30)
-count=$(changed "$work/bet.png" "$work/marked.png" 96 45 39 33)
-drawn=$(changed "$work/marked.png" "$work/dealt.png" 90 87 460 292)
+shot marked
+click 534 453
+sleep 6  # 20 numbers, each a sound and 50 ms
+shot dealt
+credits=$(changed board bet 458 405 85 18)
+marks=$(changed bet marked 90 87 185 30)
+count=$(changed bet marked 96 45 39 33)
+drawn=$(changed marked dealt 90 87 460 292)
 echo "pixels changed: credits meter $credits, marked spots $marks, spots-marked meter $count, board after the deal $drawn"
-[ "${credits:-0}" -gt 20 ] || { echo "Bet One did not change the credits meter"; fail=1; }
-[ "${marks:-0}" -gt 400 ] || { echo "the clicked spots show no marks"; fail=1; }
-[ "${count:-0}" -gt 20 ] || { echo "the spots-marked meter did not change"; fail=1; }
-[ "${drawn:-0}" -gt 4000 ] || { echo "the deal showed no drawn numbers"; fail=1; }
+check '[ "${credits:-0}" -gt 20 ]' "Bet One changes the credits meter"
+check '[ "${marks:-0}" -gt 400 ]' "the clicked spots show their marks"
+check '[ "${count:-0}" -gt 20 ]' "the spots-marked meter changes"
+check '[ "${drawn:-0}" -gt 4000 ]' "the deal shows its drawn numbers"
 
-# A borderless window: no frame was added around the client area.
-frame=$(xwininfo -id "$win" | awk '/Border width/ {print $3}')
-[ "$frame" = 0 ] || { echo "window has a border of $frame"; fail=1; }
+# Keno Options, then Exit and Yes: the game is stored and the program ends.
+click 92 456
+find_window '^Keno Settings$'
+xdotool key alt+g
+sleep 0.3
+xdotool key e
+find_window '^Corvana Video Keno!$'
+shot quit
+xdotool key y
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+check '! kill -0 "$game_pid" 2>/dev/null' "Yes to the quit question ends the program"
+echo "stored: lastcredits=$(stored lastcredits) totalbet=$(stored totalbet) totaldeals=$(stored totaldeals) previousgame=$(stored previousgame) c1=$(stored c1) c5=$(stored c5)"
+check '[ "$(stored totalbet)" = 1 ] && [ "$(stored totaldeals)" = 1 ]' "the deal is stored in the totals"
+check '[ "$(stored c1)" = 1 ] && [ "$(stored c4)" = 1 ] && [ "$(stored c5)" = 0 ]' "the ticket is stored"
+check '[ "$(stored previousgame)" = 1 ]' "the game type is stored"
+lastcredits=$(stored lastcredits)
+check '[ -n "$lastcredits" ] && [ "$lastcredits" -ge 49 ]' "the credits are stored ($lastcredits)"
 
-kill -0 "$game_pid" || { echo "the game ended by itself"; cat "$work/game.log"; fail=1; }
+echo "screenshots in $work"
 [ $fail = 0 ] && echo "smoke: all checks passed"
 exit $fail

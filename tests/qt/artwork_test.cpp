@@ -52,6 +52,11 @@ std::map<std::string, QSize> expectedSizes() {
         {"pay2", {360, 190}},
         {"pay3", {360, 190}},
         {"pay4", {360, 190}},
+        {"optionback", {443, 338}},
+        {"600coins", {300, 30}},
+        {"maker_logo", {370, 120}},
+        {"title_logo", {400, 120}},
+        {"round_icon", {32, 32}},
     };
     for (int n = 1; n <= 80; ++n) sizes["c" + std::to_string(n)] = {41, 27};
     return sizes;
@@ -89,7 +94,8 @@ TEST(ArtworkCatalogue, NamesMatchWithoutRegardToCase) {
         {"BOARD2", "board2"},         {"Board2", "board2"},     {"Check_Mark", "check_mark"},
         {"CHECK_MARK", "check_mark"}, {"C17", "c17"},           {"Play4Coins", "play4coins"},
         {"START_LIT_DOWN", "start_lit_down"}, {"BetOne_Dim", "betone_dim"}, {"Pay3", "pay3"},
-        {"ICON", "icon"},             {"HopperEmpty", "hopperempty"},
+        {"ICON", "icon"},             {"HopperEmpty", "hopperempty"},     {"OptionBack", "optionback"},
+        {"600COINS", "600coins"},     {"Maker_Logo", "maker_logo"},       {"ROUND_ICON", "round_icon"},
     };
     for (const auto& [asked, stored] : cases) {
         SCOPED_TRACE(asked);
@@ -280,6 +286,68 @@ TEST(ArtworkPaytable, EachCoinCountHasItsOwnPicture) {
             EXPECT_NE(crop(pa, paytableCell(10, 10)), crop(pb, paytableCell(10, 10))) << a << " and " << b;
             EXPECT_NE(crop(pa, paytableCell(2, 2)), crop(pb, paytableCell(2, 2))) << a << " and " << b;
         }
+}
+
+// The settings window's background: the speed bar and its two captions
+// (transparent labels) lie on the light green of the SET THE SPEED panel,
+// whose blue caption sits above them, and the strip behind the buttons
+// along the bottom stays black.
+TEST(ArtworkShell, SpeedPanelHoldsTheSpeedBarAndItsCaptions) {
+    const QImage back = bitmap("optionback").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(back.size(), QSize(443, 338));
+    auto green = [](QRgb c) { return qGreen(c) >= 150 && qGreen(c) - qRed(c) >= 40 && qGreen(c) - qBlue(c) >= 40; };
+    auto blue = [](QRgb c) { return qBlue(c) >= 150 && qBlue(c) - qRed(c) >= 80 && qBlue(c) - qGreen(c) >= 60; };
+
+    // Label1 80,251 342x13; HScroll1 121,264 265x14; Label3 85,279 342x21;
+    // and two pixels around them.
+    const QRect controls = QRect(80, 251, 342, 13).united(QRect(121, 264, 265, 14)).united(QRect(85, 279, 342, 21));
+    const QRect around = controls.adjusted(-2, -2, 2, 2);
+    int notGreen = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x) notGreen += green(back.pixel(x, y)) ? 0 : 1;
+    EXPECT_EQ(notGreen, 0);
+
+    // The caption: blue letters between the panel's top and the first label.
+    int captionInk = 0;
+    for (int y = 218; y < around.top(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x) captionInk += blue(back.pixel(x, y)) ? 1 : 0;
+    EXPECT_GT(captionInk, 100);
+
+    int notBlack = 0;
+    for (int y = back.height() - 30; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x) notBlack += back.pixel(x, y) == qRgb(0, 0, 0) ? 0 : 1;
+    EXPECT_EQ(notBlack, 0);
+}
+
+// The logos and the notice's icon lie on black windows: their edges are
+// black, so no frame of another colour shows around them, yet each shows
+// something.
+TEST(ArtworkShell, PicturesOnBlackWindowsHaveBlackEdges) {
+    for (const char* name : {"maker_logo", "title_logo", "round_icon"}) {
+        SCOPED_TRACE(name);
+        const QImage image = bitmap(name).convertToFormat(QImage::Format_RGB32);
+        const int w = image.width() - 1, h = image.height() - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
+            EXPECT_EQ(image.pixel(corner), qRgb(0, 0, 0)) << "corner " << corner.x() << "," << corner.y();
+        int lit = 0;
+        for (int y = 0; y <= h; ++y)
+            for (int x = 0; x <= w; ++x) lit += qGray(image.pixel(x, y)) > 60 ? 1 : 0;
+        EXPECT_GT(lit, image.width() * image.height() / 4);
+    }
+}
+
+// The notice's strip: a red face with black lettering on it.
+TEST(ArtworkShell, CoinLimitStripIsRedWithBlackLetters) {
+    const QImage strip = bitmap("600coins").convertToFormat(QImage::Format_RGB32);
+    int red = 0, black = 0;
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x) {
+            const QRgb c = strip.pixel(x, y);
+            red += qRed(c) >= 150 && qGreen(c) < 80 && qBlue(c) < 80 ? 1 : 0;
+            black += qRed(c) < 50 && qGreen(c) < 50 && qBlue(c) < 50 ? 1 : 0;
+        }
+    EXPECT_GT(red, strip.width() * strip.height() / 2);
+    EXPECT_GT(black, 300);
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ const Catalogue& catalogue() {
         cat.add("icon", drawIcon);
         for (int coins = 1; coins <= 4; ++coins)
             cat.add("pay" + std::to_string(coins), [coins] { return drawPaytable(coins); });
+
+        cat.add("optionback", drawOptionBack);
+        cat.add("600coins", draw600Coins);
+        cat.add("maker_logo", drawMakerLogo);
+        cat.add("title_logo", drawTitleLogo);
+        cat.add("round_icon", drawRoundIcon);
         return cat;
     }();
     return c;

@@ -102,6 +102,11 @@ enum class FaceLook { Dim, Lit, LitDown };
 QImage drawButtonFace(const QStringList& lines, int width, FaceLook look);  // artwork_buttons.cpp
 QImage drawChangeFace(bool down);
 QImage drawIcon();                     // artwork_icon.cpp
+QImage drawOptionBack();               // artwork_shell.cpp
+QImage draw600Coins();
+QImage drawMakerLogo();
+QImage drawTitleLogo();
+QImage drawRoundIcon();
 
 // --- the paytable pictures (artwork_paytable.cpp)
 using PaytableRows = std::array<std::array<double, 10>, 10>;

@@ -44,6 +44,13 @@ Qt::Alignment alignOf(Align a) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// A label that sizes itself to its text grows about its centre when its
+// text is centred, and to the right otherwise.
+void fitLabel(QLabel* label, const Control& c) {
+    label->adjustSize();
+    if (c.row().align == Align::Center) label->move(c.left() + c.width() / 2 - label->width() / 2, c.top());
+}
+
 // A bar whose left end holds the larger value runs inverted.
 void setScrollRange(QScrollBar* bar, int leftEnd, int rightEnd) {
     bar->setInvertedAppearance(leftEnd > rightEnd);
@@ -327,7 +334,7 @@ QWidget* FormWindow::makeWidget(const Control& c, QWidget* parent) {
     w->setEnabled(c.enabled());
     w->setVisible(c.visible());
     if (!row.tabStop) w->setFocusPolicy(Qt::NoFocus);
-    if (c.kind() == ControlKind::Label && row.autosize) w->adjustSize();
+    if (c.kind() == ControlKind::Label && row.autosize) fitLabel(static_cast<QLabel*>(w), c);
     watch(w);
     return w;
 }
@@ -425,7 +432,11 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_) form_->activate();
+    // The window system may report a window active after the game has hidden
+    // it (a closing menu gives the focus back late): only a shown window
+    // becomes the active one.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && form_ && form_->visible())
+        form_->activate();
     QWidget::changeEvent(event);
 }
 
@@ -459,7 +470,7 @@ void FormWindow::applyControl(const Control& c, Prop prop) {
         case Prop::Caption:
             if (auto* label = qobject_cast<QLabel*>(w)) {
                 label->setText(qs(c.caption()));
-                if (c.row().autosize) label->adjustSize();
+                if (c.row().autosize) fitLabel(label, c);
             } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
                 if (edit->text() != qs(c.text())) edit->setText(qs(c.text()));
             } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
