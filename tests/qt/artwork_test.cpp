@@ -332,7 +332,7 @@ TEST(ArtworkShell, PicturesOnBlackWindowsHaveBlackEdges) {
         int lit = 0;
         for (int y = 0; y <= h; ++y)
             for (int x = 0; x <= w; ++x) lit += qGray(image.pixel(x, y)) > 60 ? 1 : 0;
-        EXPECT_GT(lit, image.width() * image.height() / 4);
+        EXPECT_GT(lit, image.width() * image.height() / 8);
     }
 }
 

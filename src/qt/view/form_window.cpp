@@ -536,11 +536,12 @@ void FormWindow::applyForm(FormProp prop) {
             if (form_->visible()) {
                 if (scaled_) {
                     show();
-                    scaled_->showFullScreen();
+                    scaled_->present();
+                } else {
+                    show();
+                    raise();
+                    activateWindow();
                 }
-                frame()->show();
-                frame()->raise();
-                frame()->activateWindow();
             } else {
                 frame()->hide();
             }

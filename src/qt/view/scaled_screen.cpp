@@ -2,6 +2,7 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QScreen>
 
 namespace keno::qtui {
 
@@ -16,13 +17,24 @@ ScaledScreen::ScaledScreen(QWidget* window)
     setRenderHint(QPainter::SmoothPixmapTransform);
     setScene(scene_);
     proxy_ = scene_->addWidget(window_);
-    setSceneRect(proxy_->boundingRect());
+    // The widget brings its place on the desktop along; in the scene it
+    // starts at the origin.
+    proxy_->setPos(0, 0);
+    window_->move(0, 0);
+    setSceneRect(proxy_->sceneBoundingRect());
 }
 
 ScaledScreen::~ScaledScreen() {
     // Hand the window back before the scene would delete it.
     proxy_->setWidget(nullptr);
     window_->setParent(nullptr, flags_);
+}
+
+void ScaledScreen::present() {
+    if (QScreen* s = window_->screen()) setGeometry(s->geometry());
+    showFullScreen();
+    raise();
+    activateWindow();
 }
 
 void ScaledScreen::resizeEvent(QResizeEvent* event) {

@@ -15,6 +15,8 @@ public:
     explicit ScaledScreen(QWidget* window);
     // Gives the window back as a top-level widget of its own.
     ~ScaledScreen() override;
+    // Covers the whole screen, also where no window manager does it for us.
+    void present();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
