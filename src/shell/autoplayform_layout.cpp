@@ -51,16 +51,18 @@ const ControlRow kAutoplayControls[] = {
     {.name = "Label2", .kind = ControlKind::Label, .x = 16, .y = 8, .w = 233, .h = 25, .caption = " ",
      .font = kBold975, .align = Align::Center, .foreColor = kWhite, .backColor = kBlack},
     // The four count lines size themselves to the text the load handler
-    // sets; the design size is that of an empty line.
-    {.name = "with1bet", .kind = ControlKind::Label, .x = 116, .y = 64, .w = 9, .h = 13, .font = kWindowFont,
-     .foreColor = kWhite, .backColor = kBlack, .autosize = true},
-    {.name = "with2bet", .kind = ControlKind::Label, .x = 116, .y = 88, .w = 9, .h = 13, .font = kWindowFont,
-     .foreColor = kWhite, .backColor = kBlack, .autosize = true},
-    {.name = "with3bet", .kind = ControlKind::Label, .x = 116, .y = 112, .w = 9, .h = 13, .font = kWindowFont,
-     .foreColor = kWhite, .backColor = kBlack, .autosize = true},
-    {.name = "with4bet", .kind = ControlKind::Label, .x = 116, .y = 136, .w = 9, .h = 13, .font = kWindowFont,
-     .foreColor = kWhite, .backColor = kBlack, .autosize = true},
-    {.name = "Label1", .kind = ControlKind::Label, .x = 24, .y = 184, .w = 137, .h = 33,
+    // sets, about the middle of the window, so that a long count still fits.
+    {.name = "with1bet", .kind = ControlKind::Label, .x = 116, .y = 64, .w = 38, .h = 13, .font = kWindowFont,
+     .align = Align::Center, .foreColor = kWhite, .backColor = kBlack, .autosize = true},
+    {.name = "with2bet", .kind = ControlKind::Label, .x = 116, .y = 88, .w = 38, .h = 13, .font = kWindowFont,
+     .align = Align::Center, .foreColor = kWhite, .backColor = kBlack, .autosize = true},
+    {.name = "with3bet", .kind = ControlKind::Label, .x = 116, .y = 112, .w = 38, .h = 13, .font = kWindowFont,
+     .align = Align::Center, .foreColor = kWhite, .backColor = kBlack, .autosize = true},
+    {.name = "with4bet", .kind = ControlKind::Label, .x = 116, .y = 136, .w = 38, .h = 13, .font = kWindowFont,
+     .align = Align::Center, .foreColor = kWhite, .backColor = kBlack, .autosize = true},
+    // Narrower than designed, so that its words wrap before the box beside it
+    // in this machine's slightly wider font.
+    {.name = "Label1", .kind = ControlKind::Label, .x = 24, .y = 184, .w = 124, .h = 33,
      .caption = "Enter the number of times to repeat.", .font = kWindowFont, .foreColor = kWhite,
      .backColor = kBlack, .wordWrap = true},
     {.name = "Label4", .kind = ControlKind::Label, .x = 24, .y = 224, .w = 137, .h = 33,

@@ -445,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"frmTip", "cmdNextTip", 344, 40, 81, 25}, PlaceCase{"newgamedollars", "Image2", 1, 6, 316, 118},
         PlaceCase{"newgamedollars", "Label1", 5, 2, 321, 25}, PlaceCase{"about", "Line1", 31, 194, 540, 194},
         PlaceCase{"about", "Label1", 21, 262, 521, 55}, PlaceCase{"autoplayform", "bettext", 152, 224, 33, 23},
-        PlaceCase{"autoplayform", "with4bet", 116, 136, 9, 13},
+        PlaceCase{"autoplayform", "with4bet", 116, 136, 38, 13},
         PlaceCase{"print2form", "cancel", 40, 80, 89, 25},
         PlaceCase{"statsform", "statsframe", 8, 72, 335, 178},
         PlaceCase{"statsform", "deals_label", 259, 134, 49, 16, "statsframe"},
