@@ -202,8 +202,8 @@ void Form::change(std::string_view name) {
 
 MsgResult Form::msgbox(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon,
                        bool systemModal) {
-    MessageSpec spec{text, title.empty() ? std::string(kAppTitle) : title, buttons, icon, systemModal};
-    return platform().dialogs.message(spec);
+    MessageSpec box{text, title.empty() ? std::string(kAppTitle) : title, buttons, icon, systemModal};
+    return platform().dialogs.message(box);
 }
 
 Form::HandlerScope::HandlerScope(Form& form) : form_(form) {

@@ -63,7 +63,7 @@ struct MessageSpec {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual MsgResult message(const MessageSpec& spec) = 0;
+    virtual MsgResult message(const MessageSpec& box) = 0;
     // nullopt when cancelled.
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title) = 0;
     // filter as "Text (*.ksg)|*.ksg"; nullopt when cancelled.

@@ -37,16 +37,16 @@ double FakeRandom::next() {
     return f;
 }
 
-MsgResult FakeDialogs::message(const MessageSpec& spec) {
-    messages.push_back(spec);
-    platform_.note("message " + spec.text);
-    if (onMessage) onMessage(spec);
+MsgResult FakeDialogs::message(const MessageSpec& box) {
+    messages.push_back(box);
+    platform_.note("message " + box.text);
+    if (onMessage) onMessage(box);
     if (!answers.empty()) {
         const MsgResult r = answers.front();
         answers.pop_front();
         return r;
     }
-    return spec.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+    return box.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
 }
 
 std::optional<std::string> FakeDialogs::inputBox(const std::string& prompt, const std::string&) {

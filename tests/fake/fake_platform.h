@@ -75,7 +75,7 @@ private:
 class FakeDialogs final : public Dialogs {
 public:
     explicit FakeDialogs(FakePlatform& p) : platform_(p) {}
-    MsgResult message(const MessageSpec& spec) override;
+    MsgResult message(const MessageSpec& box) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title) override;
     std::optional<std::string> openFile(const std::string& filter) override;
     std::optional<std::string> saveFile(const std::string& filter) override;

@@ -88,7 +88,7 @@ TEST(FileFilter, TakesThePipeSeparatedFormToQts) {
 
 TEST_F(Dialogs, AMessageBoxShowsItsTextPlainlyAndGivesTheButtonPressed) {
     struct Case {
-        MessageSpec spec;
+        MessageSpec box;
         QMessageBox::StandardButton press;  // NoButton: Escape
         QMessageBox::StandardButtons buttons;
         QMessageBox::Icon icon;
@@ -107,23 +107,23 @@ TEST_F(Dialogs, AMessageBoxShowsItsTextPlainlyAndGivesTheButtonPressed) {
          QMessageBox::NoButton, QMessageBox::Yes | QMessageBox::No, QMessageBox::Information, MsgResult::No},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.spec.text);
+        SCOPED_TRACE(c.box.text);
         bool seen = false;
         onNextModal<QMessageBox>([&](QMessageBox* box) {
             seen = true;
-            EXPECT_EQ(box->windowTitle().toStdString(), c.spec.title);
-            EXPECT_EQ(box->text().toStdString(), c.spec.text);
+            EXPECT_EQ(box->windowTitle().toStdString(), c.box.title);
+            EXPECT_EQ(box->text().toStdString(), c.box.text);
             EXPECT_EQ(box->textFormat(), Qt::PlainText);
             EXPECT_EQ(box->standardButtons(), c.buttons);
             EXPECT_EQ(box->icon(), c.icon);
             EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
-            EXPECT_EQ(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.spec.systemModal);
+            EXPECT_EQ(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.box.systemModal);
             if (c.press == QMessageBox::NoButton)
                 QTest::keyClick(box, Qt::Key_Escape);
             else
                 box->button(c.press)->click();
         });
-        EXPECT_EQ(dialogs.message(c.spec), c.result);
+        EXPECT_EQ(dialogs.message(c.box), c.result);
         EXPECT_TRUE(seen);
     }
 }

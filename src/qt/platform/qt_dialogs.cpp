@@ -76,20 +76,20 @@ QString QtDialogs::titleOr(const std::string& title) const {
     return title.empty() ? m_appTitle : QString::fromStdString(title);
 }
 
-keno::MsgResult QtDialogs::message(const keno::MessageSpec& spec) {
-    const bool yesNo = spec.buttons == keno::MsgButtons::YesNo;
+keno::MsgResult QtDialogs::message(const keno::MessageSpec& request) {
+    const bool yesNo = request.buttons == keno::MsgButtons::YesNo;
     const QPointer<QMessageBox> box =
-        new QMessageBox(qtIcon(spec.icon), titleOr(spec.title), QString(),
+        new QMessageBox(qtIcon(request.icon), titleOr(request.title), QString(),
                         yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parentWindow());
     ModalGuard cleanup(box);
     // Texts can carry the player's name: never let them be read as markup.
     box->setTextFormat(Qt::PlainText);
     // Lines end in CR LF or a lone CR in the game's texts; Qt breaks at LF.
-    QString text = QString::fromStdString(spec.text);
+    QString text = QString::fromStdString(request.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box->setText(text);
     box->setWindowModality(Qt::ApplicationModal);
-    if (spec.systemModal) box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (request.systemModal) box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (yesNo) {
         box->setDefaultButton(QMessageBox::Yes);
         box->setEscapeButton(QMessageBox::No);

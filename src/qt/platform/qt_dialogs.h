@@ -24,7 +24,7 @@ public:
     // Application-modal; a system-modal box also stays above every other window.
     // The text is shown as plain text. Escape or the close box answers No in a
     // Yes/No box and OK in an OK box.
-    keno::MsgResult message(const keno::MessageSpec& spec) override;
+    keno::MsgResult message(const keno::MessageSpec& box) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title) override;
     std::optional<std::string> openFile(const std::string& filter) override;
     // Asks before replacing an existing file.

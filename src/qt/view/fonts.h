@@ -10,7 +10,7 @@ namespace keno::qtui {
 
 // Sizes are set in pixels (at 96 dots per inch) so the layout does not move
 // with the screen's resolution.
-QFont fontFor(const FontSpec& spec);
+QFont fontFor(const FontSpec& design);
 QColor colorOf(Rgb c);
 
 }  // namespace keno::qtui
