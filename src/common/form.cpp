@@ -103,8 +103,12 @@ void Form::refresh() {
 bool Form::unload() {
     if (unloaded_) return true;
     HandlerScope scope(*this);
+    return unloadFor(UnloadMode::Code);
+}
+
+bool Form::unloadFor(UnloadMode mode) {
     Integer cancel = 0;
-    onQueryUnload(cancel, UnloadMode::Code);
+    onQueryUnload(cancel, mode);
     if (cancel != 0) return false;
     onUnload();
     unloaded_ = true;
@@ -177,13 +181,7 @@ void Form::activate() {
 void Form::close(UnloadMode mode) {
     if (unloaded_) return;
     HandlerScope scope(*this);
-    Integer cancel = 0;
-    onQueryUnload(cancel, mode);
-    if (cancel != 0) return;
-    onUnload();
-    unloaded_ = true;
-    visible_ = false;
-    registry_->detach(*this);
+    unloadFor(mode);
 }
 
 void Form::timer(std::string_view name) {

@@ -153,6 +153,8 @@ protected:
 
 private:
     friend class Registry;
+    // Asks the query-unload handler, then unloads; false when it cancelled.
+    bool unloadFor(UnloadMode mode);
     bool pressButton(const std::string& name);
     void moveFocus(int step);
     void formChanged(FormProp p);

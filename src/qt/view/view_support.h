@@ -1,0 +1,33 @@
+#pragma once
+// Small conversions shared by the files of the window view.
+
+#include <QImage>
+#include <QString>
+#include <Qt>
+#include <string>
+#include <string_view>
+
+#include "common/control.h"
+#include "common/form.h"
+
+class QLabel;
+class QScrollBar;
+
+namespace keno::qtui {
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The bitmap of that name, or no picture for "".
+QImage pictureOf(const std::string& name);
+Qt::Alignment alignOf(Align a);
+// A label that sizes itself to its text grows about its centre when its
+// text is centred, and to the right otherwise.
+void fitLabel(QLabel* label, const Control& c);
+// A bar whose left end holds the larger value runs inverted.
+void setScrollRange(QScrollBar* bar, int leftEnd, int rightEnd);
+// Pictures and labels lie beneath every other control.
+bool isGraphic(ControlKind k);
+Qt::WindowFlags flagsFor(const FormRow& row);
+
+}  // namespace keno::qtui
