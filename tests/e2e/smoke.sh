@@ -10,15 +10,20 @@ rm -rf "$work"
 mkdir -p "$work/config"
 store="$work/config/corvana video keno.ini"
 
-# A display number no one else uses.
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-
-Xvfb "$display" -noreset -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it to a file once it
+# is ready to take clients.
+exec 9>"$work/display"
+Xvfb -displayfd 9 -noreset -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
 xvfb=$!
+exec 9>&-
+display=""
+for _ in $(seq 100); do
+  # The number is whole once its line has ended.
+  if [ "$(wc -l <"$work/display")" -ge 1 ]; then display=$(head -n1 "$work/display"); break; fi
+  sleep 0.1
+done
+[ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+display=":$display"
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
@@ -27,7 +32,6 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 export XDG_CONFIG_HOME="$work/config"
 (cd "$(dirname "$game")" && exec "$game") >"$work/game.log" 2>&1 &
