@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include "fake/fake_platform.h"
@@ -141,6 +142,48 @@ TEST(ViewKeys, EscapeOnTheGameWindowReachesItsKeyHandlerAsCode27) {
     EXPECT_EQ(w.g.cancelauto, 0);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(w.g.cancelauto, 1);
+}
+
+}  // namespace
+}  // namespace keno
+
+namespace keno {
+namespace {
+
+// A speed bar whose left end is its largest value, as the settings window's.
+const ControlRow kBarRows[] = {
+    {.name = "speed", .kind = ControlKind::ScrollBar, .x = 0, .y = 0, .w = 265, .h = 14, .min = 500, .max = 1,
+     .value = 50, .smallChange = 1, .largeChange = 50},
+};
+
+class BarForm final : public Form {
+public:
+    static constexpr const char* kName = "barform";
+    explicit BarForm(Registry& r) : Form(r, {.name = "barform", .width = 265, .height = 14}, kBarRows) {}
+    int changes = 0;
+
+protected:
+    void onChange(std::string_view) override { ++changes; }
+};
+
+TEST(ViewScrollBar, ABarRunningFromLargeToSmallMovesTheValueTheWayItsThumbGoes) {
+    QtWorld w;
+    BarForm& form = w.registry.get<BarForm>();
+    form.show();
+    auto* bar = qobject_cast<QScrollBar*>(w.views.windowOf(form)->widget("speed"));
+    ASSERT_NE(bar, nullptr);
+    // The largest value lies at the left end.
+    EXPECT_TRUE(bar->invertedAppearance());
+    EXPECT_EQ(bar->value(), 50);
+    // A step to the right makes the value smaller, and the window hears of it.
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(form.control("speed").value(), 49);
+    EXPECT_EQ(form.changes, 1);
+    // Set from code, the thumb follows and the change handler runs once.
+    form.control("speed").setValue(500);
+    EXPECT_EQ(bar->value(), 500);
+    EXPECT_EQ(form.changes, 2);
 }
 
 }  // namespace
