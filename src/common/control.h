@@ -38,6 +38,11 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// The colours the window tables use most.
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kRed{255, 0, 0};
+
 struct FontSpec {
     std::string_view family = "MS Sans Serif";
     double points = 8.25;

@@ -9,7 +9,6 @@
 namespace keno {
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
 
 constexpr FormRow kBoardForm{
     .name = "board",

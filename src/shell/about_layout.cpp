@@ -7,8 +7,6 @@
 namespace keno {
 namespace {
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kNavy{0, 0, 128};
 
 constexpr FormRow kAboutForm{

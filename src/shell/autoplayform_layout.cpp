@@ -12,8 +12,6 @@
 namespace keno {
 namespace {
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 
 constexpr FontSpec kWindowFont{.points = 8.25, .bold = true};
 constexpr FontSpec kBold975{.points = 9.75, .bold = true};

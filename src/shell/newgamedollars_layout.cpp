@@ -8,8 +8,6 @@
 namespace keno {
 namespace {
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 
 // The notice cannot be moved by the player; with no title bar there is
 // nothing to drag it by.

@@ -6,8 +6,6 @@
 namespace keno {
 namespace {
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 
 constexpr FormRow kSplashForm{
     .name = "Splash",

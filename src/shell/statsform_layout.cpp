@@ -10,9 +10,6 @@
 namespace keno {
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 
 constexpr FontSpec kBold12{.points = 12, .bold = true};

@@ -17,25 +17,20 @@ QImage drawNumberTile(int n) {
     return toIndexed8(image);
 }
 
-QImage drawHitTile() {
-    QImage image = canvas(42, 28, kRedTile);
+// A plain tile with a tick on it; a darker edge under the tick lifts it off
+// the face.
+QImage drawTickTile(const TileLook& look, QColor tick) {
+    QImage image = canvas(42, 28, look.face);
     QPainter p(&image);
-    drawTile(p, image.rect(), kRed, {}, 0);
-    // A dark edge under the tick lifts it off the red face.
-    drawTick(p, QRectF(11.5, 4.5, 20, 19), QColor(kRedTileShade), 6);
-    drawTick(p, QRectF(10.5, 3.5, 20, 19), QColor(kTickYellow), 4);
+    drawTile(p, image.rect(), look, {}, 0);
+    drawTick(p, QRectF(11.5, 4.5, 20, 19), QColor(look.shade), 6);
+    drawTick(p, QRectF(10.5, 3.5, 20, 19), tick, 4);
     p.end();
     return toIndexed8(image);
 }
 
-QImage drawCheckTile() {
-    QImage image = canvas(42, 28, kMarkTile);
-    QPainter p(&image);
-    drawTile(p, image.rect(), kMark, {}, 0);
-    drawTick(p, QRectF(11.5, 4.5, 20, 19), QColor(kMarkTileShade), 6);
-    drawTick(p, QRectF(10.5, 3.5, 20, 19), QColor(255, 255, 255), 4);
-    p.end();
-    return toIndexed8(image);
-}
+QImage drawHitTile() { return drawTickTile(kRed, QColor(kTickYellow)); }
+
+QImage drawCheckTile() { return drawTickTile(kMark, QColor(255, 255, 255)); }
 
 }  // namespace keno::qtui::art
