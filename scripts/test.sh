@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through ctest: the
-# core, Qt and end-to-end tests, then the core tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# core, Qt and end-to-end tests on the optimised build, then all of them again
+# on a build with AddressSanitizer and UndefinedBehaviorSanitizer. Warnings
+# fail both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/build.sh
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+jobs="$(nproc)"
 
-cmake -S . -B build-sanitize -DKENO_CORE_ONLY=ON -DKENO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build-sanitize -j"$(nproc)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKENO_WERROR=ON >/dev/null
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+cmake -S . -B build-sanitize -DKENO_SANITIZE=ON -DKENO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+  LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" \
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
