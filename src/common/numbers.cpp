@@ -53,14 +53,35 @@ void incrementDigits(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
-std::string groupDigits(const std::string& digits, char separator) {
+std::string groupDigits(const std::string& digits, const std::string& separator) {
     std::string out;
-    out.reserve(digits.size() + digits.size() / 3);
+    out.reserve(digits.size() + digits.size() / 3 * separator.size());
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(separator);
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
         out.push_back(digits[i]);
     }
     return out;
+}
+
+// The spaces a locale may group digits with: a blank, a no-break space and a
+// narrow no-break space, in UTF-8.
+constexpr std::string_view kSpaces[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+
+bool isSpace(std::string_view text) {
+    for (std::string_view space : kSpaces)
+        if (text == space) return true;
+    return false;
+}
+
+// The length of the digit-group mark that starts at `at`, or 0 when none
+// does. Where the locale groups with a space, any of the spaces will do.
+std::size_t groupMarkAt(std::string_view text, std::size_t at, const std::string& thousands) {
+    const std::string_view rest = text.substr(at);
+    if (!thousands.empty() && rest.starts_with(thousands)) return thousands.size();
+    if (!isSpace(thousands)) return 0;
+    for (std::string_view space : kSpaces)
+        if (rest.starts_with(space)) return space.size();
+    return 0;
 }
 
 bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
@@ -73,17 +94,17 @@ std::string plainText(double value) {
     return fixedShortest(value);
 }
 
-std::string patternText(double value, char separator) {
+std::string patternText(double value, const NumberSeparators& separators) {
     if (!std::isfinite(value)) return plainText(value);
     // A value with a fraction of exactly .5 is exact in binary, so rounding
     // the double itself agrees with rounding its decimal text.
     const double rounded = std::round(value);  // halves away from zero
     if (rounded == 0) return {};
     const std::string digits = fixedShortest(std::fabs(rounded));
-    return (rounded < 0 ? "-" : "") + groupDigits(digits, separator);
+    return (rounded < 0 ? "-" : "") + groupDigits(digits, separators.thousands);
 }
 
-std::string percentText(double ratio) {
+std::string percentText(double ratio, const NumberSeparators& separators) {
     if (!std::isfinite(ratio)) return plainText(ratio * 100) + "%";
     std::string whole = "0";
     std::string cents = "00";
@@ -108,33 +129,34 @@ std::string percentText(double ratio) {
         whole = first == std::string::npos ? "0" : whole.substr(first);
     }
     const bool zero = whole == "0" && cents == "00";
-    return (ratio < 0 && !zero ? "-" : "") + whole + "." + cents + "%";
+    return (ratio < 0 && !zero ? "-" : "") + whole + separators.decimal + cents + "%";
 }
 
-std::optional<double> parseWholeNumber(std::string_view text, char separator) {
-    // The decimal point is the one the separator leaves free.
-    const char point = separator == '.' ? ',' : '.';
+std::optional<double> parseWholeNumber(std::string_view text, const NumberSeparators& separators) {
+    const std::string& point = separators.decimal;
     std::size_t i = 0, n = text.size();
     while (i < n && isBlank(text[i])) ++i;
     while (n > i && isBlank(text[n - 1])) --n;
+    text = text.substr(0, n);
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
     std::string whole, fraction;
-    // Grouping separators stand between two digits of the whole part; like
-    // the platform's own conversion, the size of a group is not checked.
-    for (; i < n && text[i] != point; ++i) {
-        const char ch = text[i];
-        if (isDigit(ch)) {
-            whole.push_back(ch);
-        } else if (ch == separator && i > 0 && isDigit(text[i - 1]) && i + 1 < n && isDigit(text[i + 1])) {
+    const auto atPoint = [&] { return !point.empty() && text.substr(i).starts_with(point); };
+    // Grouping marks stand between two digits of the whole part; like the
+    // platform's own conversion, the size of a group is not checked.
+    while (i < n && !atPoint()) {
+        if (isDigit(text[i])) {
+            whole.push_back(text[i++]);
             continue;
-        } else {
-            return std::nullopt;
         }
+        const std::size_t mark = groupMarkAt(text, i, separators.thousands);
+        const bool betweenDigits = mark > 0 && i > 0 && isDigit(text[i - 1]) && i + mark < n && isDigit(text[i + mark]);
+        if (!betweenDigits) return std::nullopt;
+        i += mark;
     }
-    if (i < n) {  // at the decimal point
-        for (++i; i < n; ++i) {
+    if (i < n) {  // at the decimal separator
+        for (i += point.size(); i < n; ++i) {
             if (!isDigit(text[i])) return std::nullopt;
             fraction.push_back(text[i]);
         }

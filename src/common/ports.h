@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "numbers.h"
+
 namespace keno {
 
 class Form;
@@ -117,6 +119,16 @@ public:
     virtual void end() = 0;
 };
 
+// The player's regional settings, as the machine's environment gives them.
+class Locale {
+public:
+    virtual ~Locale() = default;
+    // The separators of the player's number forms: digit patterns, the
+    // return percentage and whole numbers typed in or stored. Plain decimal
+    // text keeps "." whatever they are.
+    virtual NumberSeparators separators() = 0;
+};
+
 class ViewFactory;
 
 // The platform handed to the windows.
@@ -131,6 +143,7 @@ struct Platform {
     Screen& screen;
     SettingsStore& store;
     Program& program;
+    Locale& locale;
     ViewFactory* views = nullptr;  // none in core tests
 };
 

@@ -11,6 +11,7 @@
 #include "qt/platform/qt_clock.h"
 #include "qt/platform/qt_dialogs.h"
 #include "qt/platform/qt_event_pump.h"
+#include "qt/platform/qt_locale.h"
 #include "qt/platform/qt_printer.h"
 #include "qt/platform/qt_program.h"
 #include "qt/platform/qt_screen.h"
@@ -40,7 +41,8 @@ public:
     QtScreen screen;
     QtSettingsStore store;
     QtProgram program{display};
-    Platform platform{clock, pump, sound, random, dialogs, printer, display, screen, store, program, &views};
+    QtLocale locale;
+    Platform platform{clock, pump, sound, random, dialogs, printer, display, screen, store, program, locale, &views};
 };
 
 }  // namespace keno::qtui

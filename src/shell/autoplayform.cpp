@@ -21,8 +21,8 @@ constexpr Long kMaxCoins = 4;
 constexpr Integer kMaxSpots = 10;
 
 // A box's text as a Long; anything else is an error for GO's error path.
-Long toLong(std::string_view text) {
-    const std::optional<double> value = parseWholeNumber(text);
+Long toLong(std::string_view text, const NumberSeparators& locale) {
+    const std::optional<double> value = parseWholeNumber(text, locale);
     if (!value) throw std::invalid_argument("not a whole number");
     if (*value < std::numeric_limits<Long>::min() || *value > std::numeric_limits<Long>::max())
         throw std::out_of_range("outside the Long range");
@@ -31,9 +31,9 @@ Long toLong(std::string_view text) {
 
 // Deals possible with `coins` a deal: one fewer than the balance allows, so
 // that the proposal leaves a little over.
-std::string countLine(Double credits, int coins, const char* closing) {
+std::string countLine(Double credits, int coins, const char* closing, const NumberSeparators& locale) {
     const Double count = credits >= coins ? credits / coins - 1 : credits / coins;
-    return "You can play " + patternText(count) + closing;
+    return "You can play " + patternText(count, locale) + closing;
 }
 
 void setEnabledIfLoaded(Registry& registry, std::string_view name, bool on) {
@@ -46,6 +46,7 @@ AutoplayForm::AutoplayForm(Registry& registry) : Form(registry, autoplayformForm
 
 void AutoplayForm::onLoad() {
     const Double credits = g().credits;
+    const NumberSeparators locale = platform().locale.separators();
     control("bettext").setText("0");
     control("repeattext").setText("0");
     // The player deals with this window alone while its settings are shown.
@@ -53,11 +54,11 @@ void AutoplayForm::onLoad() {
     setEnabledIfLoaded(registry(), Board::kName, false);
     control("Label2").setCaption("You have " + plainText(credits) + " credits.");
     control("with1bet").setCaption("You can play " + plainText(credits) + " times with one bet.");
-    control("with2bet").setCaption(countLine(credits, 2, " times with two bet."));
-    control("with3bet").setCaption(countLine(credits, 3, " times with three bet."));
-    control("with4bet").setCaption(countLine(credits, 4, " times with four bet."));
+    control("with2bet").setCaption(countLine(credits, 2, " times with two bet.", locale));
+    control("with3bet").setCaption(countLine(credits, 3, " times with three bet.", locale));
+    control("with4bet").setCaption(countLine(credits, 4, " times with four bet.", locale));
     if (credits >= 4) {
-        control("repeattext").setText(patternText(credits / 4 - 1));
+        control("repeattext").setText(patternText(credits / 4 - 1, locale));
         control("bettext").setText("4");
     }
 }
@@ -85,9 +86,10 @@ void AutoplayForm::gobutton_click() {
     HandlerScope scope(*this);
     Global& g = this->g();
     bool running = false;
+    const NumberSeparators locale = platform().locale.separators();
     try {
-        const Long deals = toLong(control("repeattext").text());
-        const Long bet = toLong(control("bettext").text());
+        const Long deals = toLong(control("repeattext").text(), locale);
+        const Long bet = toLong(control("bettext").text(), locale);
         const std::int64_t stake = std::int64_t{deals} * bet;
         if (stake < std::numeric_limits<Long>::min() || stake > std::numeric_limits<Long>::max())
             throw std::out_of_range("the stake is outside the Long range");
@@ -133,9 +135,9 @@ void AutoplayForm::gobutton_click() {
         if (difference == 0)
             msgbox("You broke even!", MsgButtons::Ok, "Even Steven");
         else if (difference > 0)
-            msgbox("Your Have Won " + patternText(difference) + " Credits");
+            msgbox("Your Have Won " + patternText(difference, locale) + " Credits");
         else
-            msgbox("You Have Lost " + patternText(-difference) + " Credits");
+            msgbox("You Have Lost " + patternText(-difference, locale) + " Credits");
         g.autoplaying = 0;
         if (!board.unloaded()) board.control("change_button").setEnabled(true);
         unload();

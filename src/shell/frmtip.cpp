@@ -18,10 +18,10 @@ constexpr const char* kLicenseKey = "license";
 // The stored acceptance. A text that is not a whole number in the Long range
 // (the store was edited by hand) counts as not accepted: the terms are shown
 // again, and accepting them writes a sound value.
-bool licenseAccepted(SettingsStore& store) {
-    const std::string text = store.get(kAppTitle, "Options", kLicenseKey);
+bool licenseAccepted(const Platform& platform) {
+    const std::string text = platform.store.get(kAppTitle, "Options", kLicenseKey);
     if (text.empty()) return false;
-    const std::optional<double> value = parseWholeNumber(text);
+    const std::optional<double> value = parseWholeNumber(text, platform.locale.separators());
     if (!value || *value < std::numeric_limits<Long>::min() || *value > std::numeric_limits<Long>::max())
         return false;
     return static_cast<Long>(*value) != 0;
@@ -64,7 +64,7 @@ std::string FrmTip::termsText() {
 
 void FrmTip::onLoad() {
     control("Label1").setCaption(termsText());
-    if (!licenseAccepted(platform().store)) return;
+    if (!licenseAccepted(platform())) return;
     // The splash first: the program ends when its last window goes.
     registry().get<Splash>().show();
     unload();

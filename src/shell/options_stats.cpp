@@ -78,9 +78,10 @@ void Options::stats_click() {
 
 void Options::fillTotals() {
     const Global& g = this->g();
-    const auto fill = [this](const char* name, Double value) {
+    const NumberSeparators locale = platform().locale.separators();
+    const auto fill = [this, &locale](const char* name, Double value) {
         Control& label = control(name);
-        label.setCaption(patternText(value));
+        label.setCaption(patternText(value, locale));
         label.refresh();
     };
     fill("bet_total", g.totalbet);
@@ -101,7 +102,7 @@ void Options::returnrate() {
     // Exact tests: any total that is not zero, of either sign, gives a ratio.
     if (g.coinsout != 0 && g.totalbet != 0) {
         const Double ratio = g.coinsout / g.totalbet;
-        g.returnpercent = percentText(ratio);
+        g.returnpercent = percentText(ratio, platform().locale.separators());
         control("payrate").setCaption(g.returnpercent);
         return;
     }

@@ -37,10 +37,10 @@ bool isBlankText(std::string_view s) { return s.find_first_not_of(" \t") == std:
 // A whole-number key: 0 when missing; nullopt when it is not a number or
 // lies outside T.
 template <class T>
-std::optional<T> readWhole(SettingsStore& store, std::string_view section, std::string_view key) {
-    const std::string text = store.get(kAppTitle, section, key);
+std::optional<T> readWhole(const Platform& platform, std::string_view section, std::string_view key) {
+    const std::string text = platform.store.get(kAppTitle, section, key);
     if (isBlankText(text)) return T{0};
-    const std::optional<double> v = parseWholeNumber(text);
+    const std::optional<double> v = parseWholeNumber(text, platform.locale.separators());
     if (!v || *v < std::numeric_limits<T>::min() || *v > std::numeric_limits<T>::max()) return std::nullopt;
     return static_cast<T>(*v);
 }
@@ -72,17 +72,16 @@ void Options::readlastsession() {
     const std::optional<Double> lastcredits = readCount(store, "lastcredits");
     lastcreditsDamaged_ = !lastcredits;
     g.lastcredits = lastcredits.value_or(0);
-    g.gameplayed = readWhole<Integer>(store, kLower, "previousgame").value_or(0);
+    g.gameplayed = readWhole<Integer>(platform(), kLower, "previousgame").value_or(0);
     if (g.gameplayed == 0) control("lastgame").setEnabled(false);
 }
 
 void Options::getoptions() {
     Global& g = this->g();
-    SettingsStore& store = platform().store;
 
     // Only 0 and 1 mean anything; any other stored value would silence the
     // game while On stays checked, so it reads as the default, sound on.
-    const std::optional<Integer> sound = readWhole<Integer>(store, kUpper, "sound");
+    const std::optional<Integer> sound = readWhole<Integer>(platform(), kUpper, "sound");
     const bool silent = sound && *sound == soundsilent;
     control("soundon").setChecked(!silent);
     control("soundoff").setChecked(silent);
@@ -90,7 +89,7 @@ void Options::getoptions() {
 
     // 0 (also a missing key) and anything outside the speed bar give the
     // default pause.
-    const Long delay = readWhole<Long>(store, kLower, "delay").value_or(0);
+    const Long delay = readWhole<Long>(platform(), kLower, "delay").value_or(0);
     g.drawdelay = (delay >= kFastest && delay <= kSlowest) ? delay : kDefaultDelay;
 
     Screen& screen = platform().screen;

@@ -17,10 +17,10 @@ namespace {
 
 // The stored "fullmode". Only a whole number in the Integer range is taken;
 // anything else (an edited store) reads as 0, the desktop as it is.
-Integer storedFullmode(SettingsStore& store) {
-    const std::string text = store.get(kAppTitle, "options", "fullmode");
+Integer storedFullmode(const Platform& platform) {
+    const std::string text = platform.store.get(kAppTitle, "options", "fullmode");
     if (text.empty()) return 0;
-    const std::optional<double> value = parseWholeNumber(text);
+    const std::optional<double> value = parseWholeNumber(text, platform.locale.separators());
     if (!value || *value < std::numeric_limits<Integer>::min() || *value > std::numeric_limits<Integer>::max())
         return 0;
     return static_cast<Integer>(*value);
@@ -42,7 +42,7 @@ void Splash::onLoad() {
     // to when the full-screen mode ends or the program quits.
     g.screenwidth = static_cast<Single>(platform().screen.width());
     g.screenheight = static_cast<Single>(platform().screen.height());
-    g.fullmode = storedFullmode(platform().store);
+    g.fullmode = storedFullmode(platform());
     if (g.fullmode == 1) {
         Single width = 640, height = 480;
         ChangeRes(width, height);

@@ -2,6 +2,7 @@
 // offers, GO's checks, the run's report, Cancel, and the one answer to
 // anything that goes wrong.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -121,7 +122,7 @@ TEST_P(AutoplayFormPlays, RunsTheDealsAndCloses) {
     const bool runsOut = g.credits == 0;
     std::vector<std::string> expected;
     if (runsOut) expected.push_back("No More Credits.\r\nThe Change Lady Has Been Called.");
-    expected.push_back("You Have Lost " + patternText(c.dealsPlayed * c.coins) + " Credits");
+    expected.push_back("You Have Lost " + patternText(c.dealsPlayed * c.coins, fake::kEnglish) + " Credits");
     EXPECT_EQ(messageTexts(), expected);
     EXPECT_EQ(g.autoplaying, 0);
     EXPECT_TRUE(ctl("change_button").enabled());
@@ -150,6 +151,92 @@ TEST_F(AutoplayFormTest, AProposalWithAThousandsSeparatorIsPlayedAsOffered) {
     EXPECT_EQ(g.totaldeals, 1);
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"You Have Lost 4 Credits"});
 }
+
+// --- the player's regional forms
+
+struct RegionCase {
+    const char* name;
+    NumberSeparators separators;
+    std::string proposal;  // at 4005 credits: 1000 deals of 4
+    // The deals GO sets out to play for "1.000" and "1 000", and the coins a
+    // deal for "2,5"; nothing where it refuses the text.
+    std::optional<int> dotted, spaced, commaHalf;
+};
+
+void PrintTo(const RegionCase& c, std::ostream* os) { *os << c.name; }
+
+class AutoplayFormRegion : public AutoplayFormTest, public ::testing::WithParamInterface<RegionCase> {
+protected:
+    void SetUp() override {
+        AutoplayFormTest::SetUp();
+        fake.locale.numbers = GetParam().separators;
+    }
+
+    // GO with these boxes at 4005 credits, the run stopped by Escape in its
+    // first deal: the deals it set out to play, read from the progress line,
+    // or nothing when it refused the setting.
+    std::optional<int> runLength(const std::string& deals, const std::string& bet) {
+        open({1, 2}, 4005);
+        enter(deals, bet);
+        fake.clearTimeline();
+        fake.pump.actions.push_back([&] { board().keyDown(keys::Escape); });
+        go();
+        form().click("cancelbutton");
+        fake.pump.actions.clear();
+        const auto progress = fake.linesStartingWith("set autoplaylabel.caption");
+        if (progress.empty()) {
+            EXPECT_EQ(messageTexts().back(), AutoplayForm::kInvalidSetting);
+            return std::nullopt;
+        }
+        const std::string& line = progress.back();
+        const std::size_t of = line.find(" of ") + 4;
+        return std::stoi(line.substr(of, line.find(' ', of) - of));
+    }
+};
+
+TEST_P(AutoplayFormRegion, OffersItsCountsInTheRegionsForm) {
+    const RegionCase& c = GetParam();
+    AutoplayForm& f = open({1, 2}, 4005);
+    EXPECT_EQ(f.control("with4bet").caption(), "You can play " + c.proposal + " times with four bet.");
+    EXPECT_EQ(f.control("repeattext").text(), c.proposal);
+    // The balance and the one-coin count stay plain.
+    EXPECT_EQ(f.control("with1bet").caption(), "You can play 4005 times with one bet.");
+}
+
+TEST_P(AutoplayFormRegion, PlaysItsOwnProposalAsOffered) {
+    EXPECT_EQ(runLength(GetParam().proposal, "4"), 1000);
+}
+
+TEST_P(AutoplayFormRegion, ReadsTypedDealsInTheRegionsForm) {
+    EXPECT_EQ(runLength("1.000", "4"), GetParam().dotted);
+    EXPECT_EQ(runLength("1 000", "4"), GetParam().spaced);
+}
+
+TEST_P(AutoplayFormRegion, ReadsADecimalCommaAsAFraction) {
+    const std::optional<int> deals = runLength("1", "2,5");
+    EXPECT_EQ(deals.has_value(), GetParam().commaHalf.has_value());
+    if (GetParam().commaHalf) {
+        EXPECT_EQ(g.totalbet, *GetParam().commaHalf);
+    }
+}
+
+TEST_P(AutoplayFormRegion, ReportsLargeAmountsInTheRegionsForm) {
+    open({1, 2}, 4005);
+    fake.pump.actions.push_back([&] { g.credits -= 1234; });  // as if the run had lost more
+    enter("1", "1");
+    go();
+    const std::string& thousand = GetParam().proposal;  // "1", the separator, "000"
+    EXPECT_EQ(messageTexts().back(), "You Have Lost " + thousand.substr(0, thousand.size() - 3) + "235 Credits");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Autoplay, AutoplayFormRegion,
+    ::testing::Values(
+        // In English the comma groups whatever the size of the group, so "2,5" is 25 coins.
+        RegionCase{"English", fake::kEnglish, "1,000", 1, std::nullopt, std::nullopt},
+        RegionCase{"German", fake::kGerman, "1.000", 1000, std::nullopt, 2},
+        RegionCase{"French", fake::kFrench, "1\xE2\x80\xAF" "000", std::nullopt, 1000, 2}),
+    [](const ::testing::TestParamInfo<RegionCase>& info) { return info.param.name; });
 
 // --- GO: settings it refuses
 

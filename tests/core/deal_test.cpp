@@ -123,7 +123,7 @@ TEST_P(DealOutOfCredits, HandsThePlayerToTheSettingsWindow) {
         EXPECT_GT(at(std::string("repaint ") + name), at("message No More Credits.\r\nThe Change Lady Has Been Called."))
             << name;
     if (c.returnRate) {
-        EXPECT_EQ(options().control("payrate").caption(), percentText(c.coinsoutBefore / 40));
+        EXPECT_EQ(options().control("payrate").caption(), percentText(c.coinsoutBefore / 40, fake::kEnglish));
     } else {
         EXPECT_EQ(options().control("payrate").caption(), "#");
         EXPECT_EQ(g.returnpercent, "");

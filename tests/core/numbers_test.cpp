@@ -9,9 +9,14 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "fake/fake_platform.h"
 
 namespace keno {
 namespace {
+
+using fake::kEnglish;
+using fake::kFrench;
+using fake::kGerman;
 
 struct TextCase {
     double value;
@@ -42,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the settings store relies on it for the values it keeps.
 TEST(NumbersPlainText, WholeNumbersReadBackExactly) {
     for (double v : {0.0, 1.0, -1.0, 50.0, 600.0, 10001.0, -32768.0, 2147483647.0, 123456789012345.0, 1e15}) {
-        const auto back = parseWholeNumber(plainText(v));
+        const auto back = parseWholeNumber(plainText(v), kEnglish);
         ASSERT_TRUE(back.has_value()) << v;
         EXPECT_EQ(*back, v);
     }
@@ -53,7 +58,7 @@ TEST(NumbersPlainText, WholeNumbersReadBackExactly) {
 class NumbersPattern : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(NumbersPattern, RoundsHalfAwayAndGroupsByThrees) {
-    EXPECT_EQ(patternText(GetParam().value), GetParam().expected);
+    EXPECT_EQ(patternText(GetParam().value, kEnglish), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,18 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{-1234567, "-1,234,567"}, TextCase{100000, "100,000"},
                       TextCase{1e12, "1,000,000,000,000"}));
 
-TEST(NumbersPattern, UsesTheGivenSeparator) {
-    EXPECT_EQ(patternText(1234567, '.'), "1.234.567");
-    EXPECT_EQ(patternText(1234567, ' '), "1 234 567");
-    EXPECT_EQ(patternText(999, '.'), "999");
-}
 
 // --- percent
 
 class NumbersPercent : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(NumbersPercent, TwoDecimalsHalfAwayFromZero) {
-    EXPECT_EQ(percentText(GetParam().value), GetParam().expected);
+    EXPECT_EQ(percentText(GetParam().value, kEnglish), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +107,7 @@ void PrintTo(const ParseCase& c, std::ostream* os) {
 class NumbersParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(NumbersParse, ReadsAsTheGameExpects) {
-    const auto got = parseWholeNumber(GetParam().text);
+    const auto got = parseWholeNumber(GetParam().text, kEnglish);
     ASSERT_EQ(got.has_value(), GetParam().expected.has_value()) << GetParam().text;
     if (got) {
         EXPECT_EQ(*got, *GetParam().expected) << GetParam().text;
@@ -138,22 +138,69 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"1.5,0", std::nullopt}, ParseCase{"1e3", std::nullopt}, ParseCase{"0x10", std::nullopt},
         ParseCase{"5-", std::nullopt}));
 
-TEST(NumbersParse, OtherSeparatorsTakeTheOtherPoint) {
-    EXPECT_EQ(parseWholeNumber("1.234.567", '.'), 1234567.0);
-    EXPECT_EQ(parseWholeNumber("2,5", '.'), 2.0);
-    EXPECT_EQ(parseWholeNumber("3,5", '.'), 4.0);
-    EXPECT_EQ(parseWholeNumber("1,000", '.'), 1.0);  // there the comma is the decimal point
-    EXPECT_EQ(parseWholeNumber("1.5", '.'), 15.0);  // and '.' groups, whatever the group's size
+// --- the same numbers in three regions
+
+struct RegionCase {
+    const char* name;
+    NumberSeparators separators;
+    const char* million;   // 1234567 with "#,###,###"
+    const char* twoThirds;  // the return percentage of 2/3
+    std::optional<double> dotted, spaced, commaHalf;  // "1.000", "1 000", "2,5" read back
+};
+
+void PrintTo(const RegionCase& c, std::ostream* os) { *os << c.name; }
+
+class NumbersRegion : public ::testing::TestWithParam<RegionCase> {};
+
+TEST_P(NumbersRegion, GroupsTheDigitsWithItsSeparator) {
+    EXPECT_EQ(patternText(1234567, GetParam().separators), GetParam().million);
+    EXPECT_EQ(patternText(999, GetParam().separators), "999");
 }
 
-// Every text the autoplay window proposes with its pattern reads back as the
-// number it shows.
-TEST(NumbersParse, PatternTextReadsBack) {
+TEST_P(NumbersRegion, WritesThePercentageWithItsDecimalSeparator) {
+    EXPECT_EQ(percentText(2.0 / 3, GetParam().separators), GetParam().twoThirds);
+}
+
+TEST_P(NumbersRegion, ReadsTypedNumbersInItsForms) {
+    const RegionCase& c = GetParam();
+    EXPECT_EQ(parseWholeNumber("1.000", c.separators), c.dotted);
+    EXPECT_EQ(parseWholeNumber("1 000", c.separators), c.spaced);
+    EXPECT_EQ(parseWholeNumber("2,5", c.separators), c.commaHalf);
+    EXPECT_EQ(parseWholeNumber(c.million, c.separators), 1234567.0);
+}
+
+// Every text written with a pattern reads back as the number it shows, and
+// so does the plain text of the store and the meters.
+TEST_P(NumbersRegion, ItsOwnTextsReadBack) {
     for (double v : {1.0, 12.0, 999.0, 1000.0, 12345.0, 999999.0, 1234567.0, -4321.0}) {
-        const auto back = parseWholeNumber(patternText(v));
-        ASSERT_TRUE(back.has_value()) << v;
-        EXPECT_EQ(*back, v);
+        const auto grouped = parseWholeNumber(patternText(v, GetParam().separators), GetParam().separators);
+        ASSERT_TRUE(grouped.has_value()) << v;
+        EXPECT_EQ(*grouped, v);
+        EXPECT_EQ(parseWholeNumber(plainText(v), GetParam().separators), v);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, NumbersRegion,
+    ::testing::Values(
+        // In English the comma groups, whatever the size of the group.
+        RegionCase{"English", kEnglish, "1,234,567", "66.67%", 1, std::nullopt, 25},
+        RegionCase{"German", kGerman, "1.234.567", "66,67%", 1000, std::nullopt, 2},
+        // Where a no-break space groups, the blank a keyboard types groups too;
+        // the period is neither separator there.
+        RegionCase{"French", kFrench, "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567", "66,67%", std::nullopt, 1000, 2}),
+    [](const ::testing::TestParamInfo<RegionCase>& info) { return info.param.name; });
+
+TEST(NumbersRegion, EdgesOfTheDecimalCommaAndTheSpaces) {
+    EXPECT_EQ(parseWholeNumber("3,5", kGerman), 4.0);
+    EXPECT_EQ(parseWholeNumber("-2,5", kGerman), -2.0);
+    EXPECT_EQ(parseWholeNumber(" 1.999,5 ", kGerman), 2000.0);
+    EXPECT_EQ(parseWholeNumber("1.5", kGerman), 15.0);  // grouping, whatever the group's size
+    EXPECT_EQ(parseWholeNumber("1,5.0", kGerman), std::nullopt);
+    EXPECT_EQ(parseWholeNumber("1\xC2\xA0" "000", kFrench), 1000.0);  // the wider no-break space
+    EXPECT_EQ(parseWholeNumber("1\xE2\x80\xAF" "000 000", kFrench), 1000000.0);  // spaces mixed
+    EXPECT_EQ(parseWholeNumber("1  000", kFrench), std::nullopt);
+    EXPECT_EQ(parseWholeNumber("1\xE2\x80", kFrench), std::nullopt);  // a separator cut short
 }
 
 }  // namespace

@@ -151,6 +151,49 @@ TEST_F(PanelsTest, StatisticsShowTheTotalsAndTheReturn) {
     EXPECT_EQ(g.returnpercent, "95.00%");
 }
 
+struct RegionCase {
+    const char* name;
+    NumberSeparators separators;
+    const char* million;   // 1234567 with "#,###,###"
+    const char* twoThirds;  // the return of 2/3
+};
+
+void PrintTo(const RegionCase& c, std::ostream* os) { *os << c.name; }
+
+class StatisticsRegion : public PanelsTest, public ::testing::WithParamInterface<RegionCase> {};
+
+// The totals and the return in the player's forms, whether Show Stats or
+// the board's Change button fills them.
+TEST_P(StatisticsRegion, ShowTheTotalsAndTheReturnInTheRegionsForm) {
+    const RegionCase& c = GetParam();
+    fake.locale.numbers = c.separators;
+    Options& o = options();
+    g.gameplayed = 1;
+    g.totalbet = 1234567 * 3.0;
+    g.coinsout = 1234567 * 2.0;
+    g.totaldeals = 1234567;
+    o.show();
+    o.click("stats");
+    EXPECT_EQ(ctl("deals_label").caption(), c.million);
+    EXPECT_EQ(ctl("payrate").caption(), c.twoThirds);
+    EXPECT_EQ(g.returnpercent, c.twoThirds);
+
+    ctl("deals_label").setCaption("");
+    ctl("payrate").setCaption("");
+    o.hide();
+    board().show();
+    board().click("change_button");
+    EXPECT_EQ(ctl("deals_label").caption(), c.million);
+    EXPECT_EQ(ctl("payrate").caption(), c.twoThirds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, StatisticsRegion,
+                         ::testing::Values(RegionCase{"English", fake::kEnglish, "1,234,567", "66.67%"},
+                                           RegionCase{"German", fake::kGerman, "1.234.567", "66,67%"},
+                                           RegionCase{"French", fake::kFrench,
+                                                      "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567", "66,67%"}),
+                         [](const ::testing::TestParamInfo<RegionCase>& info) { return info.param.name; });
+
 TEST_F(PanelsTest, StatisticsOfANewGameSayTheReturnIsNotAvailable) {
     Options& o = options();
     g.gameplayed = 1;

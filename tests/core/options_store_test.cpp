@@ -67,6 +67,38 @@ INSTANTIATE_TEST_SUITE_P(Options, StoredDelay,
                                            DelayCase{"99999999999", 50}, DelayCase{"64.5", 64},
                                            DelayCase{"65.5", 66}));
 
+// A whole-number key is read in the player's forms; what the store itself
+// wrote reads the same in every region.
+struct RegionDelayCase {
+    const char* name;
+    NumberSeparators separators;
+    std::string stored;
+    Long drawdelay;
+};
+
+void PrintTo(const RegionDelayCase& c, std::ostream* os) { *os << c.name << " \"" << c.stored << '"'; }
+
+class StoredDelayInRegion : public OptionsTest, public ::testing::WithParamInterface<RegionDelayCase> {};
+
+TEST_P(StoredDelayInRegion, ReadsTheKeyInTheRegionsForm) {
+    fake.locale.numbers = GetParam().separators;
+    store("delay", GetParam().stored);
+    options();
+    EXPECT_EQ(g.drawdelay, GetParam().drawdelay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, StoredDelayInRegion,
+    ::testing::Values(RegionDelayCase{"English", fake::kEnglish, "2,5", 25},
+                      RegionDelayCase{"German", fake::kGerman, "2,5", 2},
+                      RegionDelayCase{"German", fake::kGerman, "3,5", 4},
+                      RegionDelayCase{"French", fake::kFrench, "2,5", 2},
+                      RegionDelayCase{"English", fake::kEnglish, "64.5", 64},
+                      RegionDelayCase{"German", fake::kGerman, "64.5", 50},  // 645: beyond the bar
+                      RegionDelayCase{"French", fake::kFrench, "64.5", 50},  // not a number there
+                      RegionDelayCase{"German", fake::kGerman, "120", 120},
+                      RegionDelayCase{"French", fake::kFrench, " 120 ", 120}));
+
 TEST_F(OptionsTest, AStoredDelayOfOneLeavesTheBarAloneButStillNamesTheSpeed) {
     store("delay", "1");
     Options& o = options();

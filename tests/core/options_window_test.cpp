@@ -403,7 +403,7 @@ TEST_F(OptionsTest, ChangeButtonShowsTheSettingsWithTheTotals) {
     EXPECT_EQ(o.control("bet_total").caption(), "1,234,567");
     EXPECT_EQ(o.control("credits_won").caption(), "950");
     EXPECT_EQ(o.control("deals_label").caption(), "");
-    EXPECT_EQ(o.control("payrate").caption(), percentText(950.0 / 1234567));
+    EXPECT_EQ(o.control("payrate").caption(), percentText(950.0 / 1234567, fake::kEnglish));
     EXPECT_FALSE(o.control("cmdOK").enabled());
     EXPECT_TRUE(b.visible());
     EXPECT_TRUE(b.enabled());

@@ -152,7 +152,7 @@ std::unique_ptr<FormView> RecordingViews::create(Form& form) {
 }
 
 FakePlatform::FakePlatform()
-    : platform{clock, pump, sound, random, dialogs, printer, display, screen, store, program, &views} {}
+    : platform{clock, pump, sound, random, dialogs, printer, display, screen, store, program, locale, &views} {}
 
 std::vector<std::string> FakePlatform::linesStartingWith(const std::string& prefix) const {
     std::vector<std::string> out;

@@ -138,6 +138,19 @@ public:
     bool ended = false;
 };
 
+// The player's regional settings: English forms unless a test picks others.
+class FakeLocale final : public Locale {
+public:
+    NumberSeparators separators() override { return numbers; }
+    NumberSeparators numbers;
+};
+
+// Separators as the toolkit reports them for three regions; the French
+// digit groups are split by a narrow no-break space.
+inline const NumberSeparators kEnglish{",", "."};
+inline const NumberSeparators kGerman{".", ","};
+inline const NumberSeparators kFrench{"\xE2\x80\xAF", ","};
+
 // Records what the windows ask of their views, into the shared timeline.
 class RecordingViews final : public ViewFactory {
 public:
@@ -161,6 +174,7 @@ public:
     FakeScreen screen;
     FakeStore store;
     FakeProgram program;
+    FakeLocale locale;
     RecordingViews views{*this};
     Platform platform;
 

@@ -22,7 +22,7 @@ struct DisplayWorld {
     qtui::QtViews views;
     qtui::QtDisplay display{fake.display, 1024, 768, views};
     Platform platform{fake.clock, fake.pump,  fake.sound,  fake.random,  fake.dialogs, fake.printer,
-                      display,    fake.screen, fake.store, fake.program, &views};
+                      display,    fake.screen, fake.store, fake.program, fake.locale, &views};
     Global g;
     Registry registry{g, platform};
     DisplayWorld() {
