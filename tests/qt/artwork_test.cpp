@@ -14,6 +14,8 @@
 #include "machine/board.h"
 #include "qt/artwork/artwork.h"
 #include "qt/artwork/artwork_paint.h"
+#include "shell/about.h"
+#include "shell/splash.h"
 
 namespace {
 
@@ -365,6 +367,22 @@ TEST(ArtworkShell, PicturesOnBlackWindowsHaveBlackEdges) {
         for (int y = 0; y <= h; ++y)
             for (int x = 0; x <= w; ++x) lit += qGray(image.pixel(x, y)) > 60 ? 1 : 0;
         EXPECT_GT(lit, image.width() * image.height() / 8);
+    }
+}
+
+// The makers' logo names the makers the notices name.
+TEST(ArtworkShell, MakerLogoNamesTheMakersOfTheNotices) {
+    const std::string makers = keno::qtui::art::makerLogoLines().join(' ').toStdString();
+    const std::pair<std::span<const keno::ControlRow>, const char*> notices[] = {
+        {keno::splashControlRows(), "Label1"}, {keno::splashControlRows(), "Label2"},
+        {keno::aboutControlRows(), "Label2"}};
+    for (const auto& [rows, name] : notices) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.name == name; });
+        ASSERT_NE(row, rows.end()) << name;
+        const std::string notice = QString::fromUtf8(row->caption.data(), static_cast<qsizetype>(row->caption.size()))
+                                       .toUpper()
+                                       .toStdString();
+        EXPECT_NE(notice.find(makers), std::string::npos) << notice << " does not name " << makers;
     }
 }
 
