@@ -109,6 +109,7 @@ TEST_F(EraseTest, ErasesTheMarksTheHitTilesAndTheLastDeal) {
     const Double credits = g.credits;
     const std::vector<std::string> faces = {picture("betone"), picture("play4_button"), picture("start_button"),
                                             picture("erase_button")};
+    g.soundflag = soundplay;  // so that a sound Erase played would be heard
     fake.clearTimeline();
     board().click("erase_button");
     for (int n = 1; n <= kSpots; ++n) {

@@ -1,6 +1,6 @@
-// The eight windows around the game, as declared: each opens through the
-// registry, holds exactly the controls it is known by, and carries the texts,
-// places and first states the player sees before any handler has run.
+// The nine windows, as declared: each opens through the registry, holds
+// exactly the controls it is known by, and carries the texts, places and
+// first states the player sees before any handler has run.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,13 @@
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/form.h"
 #include "common/registry.h"
 #include "fake/fake_platform.h"
+#include "machine/board.h"
 #include "shell/about.h"
 #include "shell/autoplayform.h"
 #include "shell/frmtip.h"
@@ -62,8 +64,19 @@ std::vector<std::string> optionsNames() {
             "line10", "fullscreenmode", "aboutkeno", "aboutform"};
 }
 
+std::vector<std::string> boardNames() {
+    std::vector<std::string> names = {"autobar",       "autoplaylabel", "spots_marked", "top_display",
+                                      "paid_label",    "hits_label",    "bottom_display", "coinsin_label",
+                                      "credits_label", "change_button", "erase_button", "play4_button",
+                                      "betone",        "start_button"};
+    for (const char* prefix : {"c", "h", "d"})
+        for (int n = 1; n <= 80; ++n) names.push_back(prefix + std::to_string(n));
+    return names;
+}
+
 std::vector<WindowCase> allWindows() {
     return {
+        windowCase<Board>(boardFormRow, boardControlRows, boardNames()),
         windowCase<Options>(optionsFormRow, optionsControlRows, optionsNames()),
         windowCase<FrmTip>(frmTipFormRow, frmTipControlRows, {"Label1", "cmdOK", "cmdNextTip", "accept"}),
         windowCase<Splash>(splashFormRow, splashControlRows, {"Image1", "Image2", "Label1", "Label2", "Timer1"}),
@@ -252,6 +265,7 @@ TEST_P(WindowsForm, HasItsDesignProperties) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowsForm,
     ::testing::Values(
+        FormCase{"board", "Corvana Video Keno", 641, 479, Border::None, false, true, true, Rgb{128, 0, 0}, "", ""},
         FormCase{"options", "Keno Settings", 443, 338, Border::Fixed, true, true, true, std::nullopt, "", "cmdCancel"},
         FormCase{"frmTip", "License Agreement.", 432, 263, Border::FixedTool, true, false, false, std::nullopt,
                  "cmdOK", "cmdOK"},
@@ -450,6 +464,118 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"statsform", "statsframe", 8, 72, 335, 178},
         PlaceCase{"statsform", "deals_label", 259, 134, 49, 16, "statsframe"},
         PlaceCase{"statsform", "Command2", 200, 288, 89, 33}));
+
+// --- the game window: each fixed control's row whole, and the spot grid
+
+struct BoardCase {
+    std::string control;
+    ControlKind kind;
+    int x, y, w, h;
+    std::string tooltip{};
+    bool visible = true, enabled = true;
+    double points = 0;  // labels only: an "MS Sans Serif" font of this size
+    bool bold = false;
+    Align align = Align::Left;
+};
+
+void PrintTo(const BoardCase& c, std::ostream* os) { *os << c.control; }
+
+class BoardControl : public ::testing::TestWithParam<BoardCase> {};
+
+TEST_P(BoardControl, IsDeclaredAsDesigned) {
+    const BoardCase& c = GetParam();
+    const ControlRow* row = findRow(boardControlRows(), c.control);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->kind, c.kind);
+    EXPECT_EQ(std::tuple(row->x, row->y, row->w, row->h), std::tuple(c.x, c.y, c.w, c.h));
+    EXPECT_EQ(row->tooltip, c.tooltip);
+    EXPECT_EQ(row->visible, c.visible);
+    EXPECT_EQ(row->enabled, c.enabled);
+    EXPECT_EQ(row->caption, c.control == "autoplaylabel" ? "AutoPlay Progress" : "");
+    EXPECT_EQ(row->autosize, c.control == "autoplaylabel");
+    if (c.kind == K::Label) {
+        // White text on a transparent background.
+        EXPECT_EQ(row->font.family, "MS Sans Serif");
+        EXPECT_DOUBLE_EQ(row->font.points, c.points);
+        EXPECT_EQ(row->font.bold, c.bold);
+        EXPECT_EQ(row->align, c.align);
+        EXPECT_EQ(row->foreColor, kWhite);
+        EXPECT_TRUE(row->transparent);
+    }
+    if (c.kind == K::PictureButton) {
+        // Only the Change button has black around its face.
+        EXPECT_EQ(row->backColor, c.control == "change_button" ? std::optional(kBlack) : std::nullopt);
+        EXPECT_TRUE(row->caption.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, BoardControl,
+    ::testing::Values(
+        BoardCase{"autobar", K::ProgressBar, 48, 16, 545, 17, "AutoPlay Progress Meter", false},
+        BoardCase{"autoplaylabel", K::Label, 264, 0, 105, 13, "", false, true, 8.25, true, Align::Center},
+        BoardCase{"spots_marked", K::Label, 96, 45, 39, 33, "", true, true, 24, false, Align::Left},
+        BoardCase{"top_display", K::Image, 256, 42, 129, 19},
+        BoardCase{"paid_label", K::Label, 290, 55, 54, 28, "", true, true, 18, false, Align::Center},
+        BoardCase{"hits_label", K::Label, 506, 43, 29, 31, "Spots Hit", true, true, 24, false, Align::Center},
+        BoardCase{"bottom_display", K::Image, 211, 387, 208, 38},
+        BoardCase{"coinsin_label", K::Label, 131, 404, 22, 23, "Amount Bet", true, true, 13.5, true, Align::Center},
+        BoardCase{"credits_label", K::Label, 458, 405, 85, 18, "Amount Of Credits Left", true, true, 12, true,
+                  Align::Center},
+        BoardCase{"change_button", K::PictureButton, 56, 441, 72, 30, "Keno Options"},
+        BoardCase{"erase_button", K::PictureButton, 175, 437, 79, 32, "Erase All Marks", true, false},
+        BoardCase{"play4_button", K::PictureButton, 321, 438, 79, 32, "Play 4 Credits", true, false},
+        BoardCase{"betone", K::PictureButton, 413, 440, 57, 29, "Bet One Credit"},
+        BoardCase{"start_button", K::PictureButton, 495, 437, 79, 33, "Deal Numbers", true, false}),
+    [](const ::testing::TestParamInfo<BoardCase>& info) { return info.param.control; });
+
+// Pictures and labels stack in this order, the spots' clickable images above
+// their hit tiles above their drawn tiles.
+TEST(Windows, BoardPicturesAndLabelsStackAsDesigned) {
+    std::vector<std::string> expected = {"autoplaylabel", "paid_label",    "top_display", "bottom_display",
+                                         "coinsin_label", "credits_label", "hits_label",  "spots_marked"};
+    for (const char* prefix : {"c", "h", "d"})
+        for (int n = 1; n <= 80; ++n) expected.push_back(prefix + std::to_string(n));
+    std::vector<std::string> stacked;
+    for (const ControlRow& r : boardControlRows())
+        if (isLightweight(r.kind)) stacked.emplace_back(r.name);
+    EXPECT_EQ(stacked, expected);
+}
+
+// Spot n lies on the tile painted for n: ten to a row, the upper block of
+// four rows for 1 to 40 and the lower block for 41 to 80; its hit tile one
+// pixel to the right, its drawn tile one right and one up.
+TEST(Windows, BoardSpotsLieOnTheirGrid) {
+    constexpr int upperLeft[10] = {92, 137, 183, 229, 274, 320, 365, 411, 456, 502};
+    constexpr int lowerLeft[10] = {90, 135, 181, 228, 273, 319, 366, 411, 457, 503};
+    constexpr int rowTop[8] = {87, 122, 158, 193, 240, 276, 314, 350};
+    const auto rows = boardControlRows();
+    for (int n = 1; n <= 80; ++n) {
+        SCOPED_TRACE(n);
+        const int row = (n - 1) / 10, col = (n - 1) % 10;
+        const ControlRow* c = findRow(rows, "c" + std::to_string(n));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->kind, K::Image);
+        EXPECT_EQ(c->x, row < 4 ? upperLeft[col] : lowerLeft[col]);
+        EXPECT_EQ(c->y, rowTop[row]);
+        if (col == 9 && row < 7) {
+            EXPECT_EQ(c->w, 45);
+        } else {
+            EXPECT_GE(c->w, 40);
+            EXPECT_LE(c->w, 44);
+        }
+        const int height = n == 74 || n == 75 ? 27 : n == 44 || n == 45 || n == 46 || n == 55 ? 30 : 29;
+        EXPECT_EQ(c->h, height);
+        EXPECT_TRUE(c->visible && c->enabled && c->picture.empty() && c->tooltip.empty());
+        for (const auto& [prefix, dx, dy] : {std::tuple("h", 1, 0), std::tuple("d", 1, -1)}) {
+            const ControlRow* t = findRow(rows, prefix + std::to_string(n));
+            ASSERT_NE(t, nullptr) << prefix;
+            EXPECT_EQ(t->kind, K::Image) << prefix;
+            EXPECT_EQ(std::tuple(t->x, t->y, t->w, t->h), std::tuple(c->x + dx, c->y + dy, c->w, c->h)) << prefix;
+            EXPECT_TRUE(t->picture.empty() && t->tooltip.empty()) << prefix;
+        }
+    }
+}
 
 // --- whole-window checks that catch a slip in one row
 

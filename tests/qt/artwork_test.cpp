@@ -14,6 +14,8 @@
 #include "machine/board.h"
 #include "qt/artwork/artwork.h"
 #include "qt/artwork/artwork_paint.h"
+#include "shell/about.h"
+#include "shell/splash.h"
 
 namespace {
 
@@ -67,6 +69,19 @@ std::map<std::string, QSize> expectedSizes() {
 bool bluish(QRgb c) { return qBlue(c) >= 150 && qBlue(c) - qRed(c) >= 40; }
 
 QImage crop(const QImage& image, const QRect& r) { return image.copy(r).convertToFormat(QImage::Format_RGB32); }
+
+// The part of spot n that every picture laid over it covers: "check_mark"
+// (42 x 28) at the spot's corner, "hit" (42 x 28) one pixel right, "c"n
+// (41 x 27) one right and one up. The corners are the grid the tiles are
+// painted on: ten columns, four rows in each of two blocks.
+QRect coveredPartOfSpot(int n) {
+    constexpr int upperLeft[10] = {92, 137, 183, 229, 274, 320, 365, 411, 456, 502};
+    constexpr int lowerLeft[10] = {90, 135, 181, 228, 273, 319, 366, 411, 457, 503};
+    constexpr int rowTop[8] = {87, 122, 158, 193, 240, 276, 314, 350};
+    const int row = (n - 1) / 10, col = (n - 1) % 10;
+    const int x = row < 4 ? upperLeft[col] : lowerLeft[col];
+    return {x + 1, rowTop[row], 41, 26};
+}
 
 TEST(ArtworkCatalogue, EveryPictureExistsAtItsSize) {
     for (const auto& [name, size] : expectedSizes()) {
@@ -138,17 +153,14 @@ TEST(ArtworkBoard, EachTileLiesUnderItsSpotAndHidesUnderEveryOverlay) {
     const QImage board = bitmap("board2").convertToFormat(QImage::Format_RGB32);
     for (int n = 1; n <= 80; ++n) {
         SCOPED_TRACE(n);
-        const keno::SpotRect s = keno::spotRect(n);
-        // Covered by "check_mark" at (x, y), "hit" at (x+1, y) and "c"n at
-        // (x+1, y-1) alike.
-        const QRect covered(s.x + 1, s.y, 41, 26);
+        const QRect covered = coveredPartOfSpot(n);
         int blue = 0;
         for (int y = covered.top(); y <= covered.bottom(); ++y)
             for (int x = covered.left(); x <= covered.right(); ++x) blue += bluish(board.pixel(x, y)) ? 1 : 0;
         EXPECT_GT(blue, covered.width() * covered.height() * 3 / 4);
 
         int strays = 0;
-        const QRect around(s.x - 3, s.y - 4, s.w + 6, s.h + 8);
+        const QRect around = covered.adjusted(-4, -4, 3, 6);
         for (int y = around.top(); y <= around.bottom(); ++y)
             for (int x = around.left(); x <= around.right(); ++x)
                 if (!covered.contains(x, y) && bluish(board.pixel(x, y))) ++strays;
@@ -159,10 +171,32 @@ TEST(ArtworkBoard, EachTileLiesUnderItsSpotAndHidesUnderEveryOverlay) {
 TEST(ArtworkBoard, TilesCarryTheirOwnNumbers) {
     const QImage board = bitmap("board2");
     const std::pair<int, int> pairs[] = {{17, 71}, {1, 10}, {6, 9}, {41, 44}, {12, 21}};
-    for (const auto& [a, b] : pairs) {
-        const keno::SpotRect sa = keno::spotRect(a), sb = keno::spotRect(b);
-        EXPECT_NE(crop(board, QRect(sa.x + 1, sa.y, 41, 26)), crop(board, QRect(sb.x + 1, sb.y, 41, 26)))
-            << a << " and " << b;
+    for (const auto& [a, b] : pairs)
+        EXPECT_NE(crop(board, coveredPartOfSpot(a)), crop(board, coveredPartOfSpot(b))) << a << " and " << b;
+}
+
+// The board's own lettering, screws and trim are brass and caption yellow;
+// none of it may lie under a control, where the control would cut it. The
+// autoplay text sizes itself about its centre, so it may take its whole
+// band across the window.
+TEST(ArtworkBoard, NoDecorationLiesUnderAControl) {
+    const QImage board = bitmap("board2").convertToFormat(QImage::Format_RGB32);
+    auto brassOrYellow = [](QRgb c) {
+        return qRed(c) >= 200 && qGreen(c) >= 140 && qBlue(c) <= 170 && qRed(c) - qBlue(c) >= 80;
+    };
+    int decoration = 0;
+    for (int y = 0; y < board.height(); ++y)
+        for (int x = 0; x < board.width(); ++x) decoration += brassOrYellow(board.pixel(x, y)) ? 1 : 0;
+    EXPECT_GT(decoration, 3000) << "the board shows no lettering at all";
+
+    for (const keno::ControlRow& r : keno::boardControlRows()) {
+        SCOPED_TRACE(std::string(r.name));
+        QRect place(r.x, r.y, r.w, r.h);
+        if (r.autosize) place = QRect(0, r.y, board.width(), r.h);
+        int under = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x) under += brassOrYellow(board.pixel(x, y)) ? 1 : 0;
+        EXPECT_EQ(under, 0);
     }
 }
 
@@ -333,6 +367,22 @@ TEST(ArtworkShell, PicturesOnBlackWindowsHaveBlackEdges) {
         for (int y = 0; y <= h; ++y)
             for (int x = 0; x <= w; ++x) lit += qGray(image.pixel(x, y)) > 60 ? 1 : 0;
         EXPECT_GT(lit, image.width() * image.height() / 8);
+    }
+}
+
+// The makers' logo names the makers the notices name.
+TEST(ArtworkShell, MakerLogoNamesTheMakersOfTheNotices) {
+    const std::string makers = keno::qtui::art::makerLogoLines().join(' ').toStdString();
+    const std::pair<std::span<const keno::ControlRow>, const char*> notices[] = {
+        {keno::splashControlRows(), "Label1"}, {keno::splashControlRows(), "Label2"},
+        {keno::aboutControlRows(), "Label2"}};
+    for (const auto& [rows, name] : notices) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.name == name; });
+        ASSERT_NE(row, rows.end()) << name;
+        const std::string notice = QString::fromUtf8(row->caption.data(), static_cast<qsizetype>(row->caption.size()))
+                                       .toUpper()
+                                       .toStdString();
+        EXPECT_NE(notice.find(makers), std::string::npos) << notice << " does not name " << makers;
     }
 }
 

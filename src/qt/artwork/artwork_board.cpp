@@ -6,6 +6,7 @@
 // tile or window painted beneath it.
 
 #include <cmath>
+#include <utility>
 
 #include <QRadialGradient>
 
@@ -154,24 +155,22 @@ void paintTiles(QPainter& p) {
     for (int n = 1; n <= kSpots; ++n) drawTile(p, paintedTileRect(n), kBlue, QString::number(n), 17);
 }
 
-void paintTitle(QPainter& p) {
-    QFont font = artFont(17);
+// The title runs along both side rails, reading upwards on the left and
+// downwards on the right: the top rail is where the autoplay progress shows,
+// so nothing painted there may lie under it.
+void paintRailTitles(QPainter& p) {
+    QFont font = artFont(16);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 3);
-    const QRectF box(60, 4, 520, 28);
-    drawCentredLines(p, box.translated(1, 1), {QStringLiteral("CORVANA VIDEO KENO")}, font, QColor(kWoodShadow));
-    drawCentredLines(p, box, {QStringLiteral("CORVANA VIDEO KENO")}, font, QColor(kBrassLight));
-}
-
-void paintSideLetters(QPainter& p) {
-    const QFont font = artFont(18);
-    const QString word = QStringLiteral("KENO");
-    for (int side = 0; side < 2; ++side) {
-        const qreal x = side == 0 ? 0 : kWidth - kRailRight;
-        for (qsizetype i = 0; i < word.size(); ++i) {
-            const QRectF box(x, 168 + 36 * static_cast<qreal>(i), kRailLeft, 30);
-            drawCentredLines(p, box.translated(1, 1), {word.mid(i, 1)}, font, QColor(kWoodShadow));
-            drawCentredLines(p, box, {word.mid(i, 1)}, font, QColor(kBrassLight));
-        }
+    const QStringList title{QStringLiteral("CORVANA VIDEO KENO")};
+    const qreal middle = (kSlateRect.top() + kSlateRect.bottom()) / 2.0;
+    for (const auto& [x, angle] : {std::pair(kRailLeft / 2.0, -90.0), std::pair(kWidth - kRailRight / 2.0, 90.0)}) {
+        p.save();
+        p.translate(x, middle);
+        p.rotate(angle);
+        const QRectF box(-170, -kRailLeft / 2.0, 340, kRailLeft);
+        drawCentredLines(p, box.translated(1, 1), title, font, QColor(kWoodShadow));
+        drawCentredLines(p, box, title, font, QColor(kBrassLight));
+        p.restore();
     }
 }
 
@@ -184,9 +183,9 @@ QImage drawBoard() {
     paintFrameEdges(p);
     paintSlate(p);
     paintDeck(p);
-    paintTitle(p);
-    paintSideLetters(p);
-    for (QPointF c : {QPointF(14, 18), QPointF(625, 18), QPointF(14, 455), QPointF(625, 455)}) paintScrew(p, c);
+    paintRailTitles(p);
+    // The top screws sit low on the rail, clear of the autoplay text above.
+    for (QPointF c : {QPointF(14, 22), QPointF(625, 22), QPointF(14, 455), QPointF(625, 455)}) paintScrew(p, c);
 
     paintWell(p, kUpperWell);
     paintWell(p, kLowerWell);

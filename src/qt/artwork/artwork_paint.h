@@ -105,6 +105,9 @@ QImage drawIcon();                     // artwork_icon.cpp
 QImage drawOptionBack();               // artwork_shell.cpp
 QImage draw600Coins();
 QImage drawMakerLogo();
+// The words of the makers' logo, the big wordmark first: the name the
+// notices give the makers.
+QStringList makerLogoLines();
 QImage drawTitleLogo();
 QImage drawRoundIcon();
 

@@ -180,6 +180,8 @@ void drawIris(QPainter& p, QPointF centre, qreal radius) {
 
 }  // namespace
 
+QStringList makerLogoLines() { return {QStringLiteral("CORVANA"), QStringLiteral("VIDEO KENO TEAM")}; }
+
 QImage drawMakerLogo() {
     QImage image = canvas(370, 120, kDisplayBlack);
     QPainter p(&image);
@@ -190,7 +192,8 @@ QImage drawMakerLogo() {
 
     // The wordmark, shaded from a pale sky blue at the top to deep blue.
     const QRectF wordBox(118, 20, 240, 52);
-    const QStringList word{QStringLiteral("CORVANA")};
+    const QStringList lines = makerLogoLines();
+    const QStringList word{lines[0]};
     const QPainterPath mark = centredTextPath(word[0], fitFont(word, wordBox.size(), 64), wordBox);
     const QRectF ink = mark.boundingRect();
     QLinearGradient sky(ink.topLeft(), ink.bottomLeft());
@@ -200,7 +203,8 @@ QImage drawMakerLogo() {
     p.fillPath(mark.translated(2, 2), QColor(30, 34, 46));
     p.fillPath(mark, sky);
 
-    // A rule in the emblem's colours, then SOFTWARE, spaced out, beneath.
+    // A rule in the emblem's colours, then the rest of the makers' name,
+    // spaced out, beneath.
     QLinearGradient rainbow(ink.left(), 0, ink.right(), 0);
     const QColor stops[] = {QColor(232, 52, 60), QColor(246, 146, 30), QColor(246, 214, 40),
                             QColor(54, 184, 88), QColor(36, 140, 222), QColor(132, 72, 204)};
@@ -208,10 +212,11 @@ QImage drawMakerLogo() {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRectF(std::round(ink.left()), std::round(ink.bottom()) + 6, std::round(ink.width()), 2), rainbow);
 
-    QFont software = artFont(15);
-    software.setLetterSpacing(QFont::AbsoluteSpacing, 7);
-    const QRectF softwareBox(ink.left(), std::round(ink.bottom()) + 13, ink.width() + 7, 18);
-    drawCentredLines(p, softwareBox, {QStringLiteral("SOFTWARE")}, software, QColor(214, 220, 230));
+    const QStringList rest{lines[1]};
+    const QRectF restBox(ink.left(), std::round(ink.bottom()) + 13, ink.width(), 18);
+    QFont font = fitFont(rest, restBox.size(), 15);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    drawCentredLines(p, restBox.adjusted(0, 0, 3, 0), rest, font, QColor(214, 220, 230));
     p.end();
     return toIndexed8(image);
 }
