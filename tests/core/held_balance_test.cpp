@@ -3,6 +3,7 @@
 // dealt, and a win already booked, are never lost nor counted twice.
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -185,8 +186,39 @@ TEST_P(DealCut, NewGameStillStartsFromFifty) {
     EXPECT_EQ(g.coinsout, 0);
 }
 
+TEST_P(DealCut, LoadGameTakesTheFilesCreditsAlone) {
+    SavedGame saved;
+    saved.credits = 300;
+    const CreditSeal seal = sealCredits(300, Options::kSecret, Options::kCrypt);
+    saved.creditseal1 = seal.creditseal1;
+    saved.creditseal2 = seal.creditseal2;
+    const std::string path = dir.file("other.ksg");
+    ASSERT_TRUE(writeSavedGameFile(path, saved));
+    play4Cut([&] {
+        fake.dialogs.files.push_back(path);
+        options().click("loadgame");
+    });
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(g.credits, 300);
+    EXPECT_EQ(g.coinsin, 0);
+    EXPECT_EQ(board().control("credits_label").caption(), "300");
+}
+
 INSTANTIATE_TEST_SUITE_P(HeldBalance, DealCut, ::testing::ValuesIn(kCuts),
                          [](const ::testing::TestParamInfo<Cut>& info) { return info.param.name; });
+
+// A deal that fails during its count is taken off the books by the autoplay
+// run: the win it had booked is then no longer the player's either.
+TEST_F(HeldBalanceTest, AWinUndoneByAFailedDealIsNotHeld) {
+    const std::vector<int> ticket = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Board& b = beside(ticket, 52);
+    scriptDraw(drawAvoiding(ticket, {1, 2, 3, 4, 5}));
+    atWait(20 + 5, [] { throw std::runtime_error("failed"); });
+    EXPECT_THROW(b.autokeno(1, 4), std::runtime_error);
+    EXPECT_EQ(g.credits, 52);
+    EXPECT_EQ(g.coinsout, 0);
+    EXPECT_EQ(heldCredits(w.registry), 52);
+}
 
 }  // namespace
 }  // namespace keno::testing
