@@ -66,10 +66,10 @@ Double heldCredits(Registry& registry) {
     return g.credits + g.coinsin;
 }
 
-// New Game, Last Game or the bonus chosen during one of a deal's waits: the
-// money lands as it stands before anything replaces the game, so no win is
-// lost and the next coin starts a fresh bet. The deal itself then stops at
-// its wait without touching anything more.
+// New Game, Last Game, Load Game or the bonus chosen during one of a deal's
+// waits: the money lands as it stands before anything replaces the game, so
+// no win is lost and the next coin starts a fresh bet. The deal itself then
+// stops at its wait without touching anything more.
 void Board::onUnload() {
     Global& g = this->g();
     g.credits += owed_;
