@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev
   libasound2-dev libsndfile1-dev libxrandr-dev libx11-dev
   googletest libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 locales
   xvfb xdotool imagemagick x11-xserver-utils x11-utils
 )

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through ctest: the
 # core, Qt and end-to-end tests on the optimised build, then all of them again
-# on a build with AddressSanitizer and UndefinedBehaviorSanitizer. Warnings
-# fail both builds.
+# on a build with AddressSanitizer and UndefinedBehaviorSanitizer, then a short
+# libFuzzer run over the saved-game reader and the number parsers (a clang
+# build). Warnings fail every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -17,3 +18,8 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+cmake -S . -B build-fuzz -DKENO_FUZZ=ON -DKENO_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j"$jobs"
+ctest --test-dir build-fuzz --output-on-failure -j"$jobs"

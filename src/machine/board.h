@@ -45,6 +45,11 @@ public:
     // --- the deal
     void go();
 
+    // The player's whole balance as it stands: the credits, the coins bet
+    // on a deal not yet dealt, and the rest of a win already booked but still
+    // being counted in. The bet of a deal under way is spent.
+    Double heldCredits() const;
+
     // --- betting
     void betone_click();
     void play4_button_click();
@@ -74,8 +79,13 @@ protected:
     void onLoad() override;
     void onClick(std::string_view control) override;
     void onKeyDown(Integer& keyCode, Integer shift) override;
+    // A deal cut short by its window going away settles first (deal.cpp).
+    void onUnload() override;
 
 private:
+    class HeldBet;
+    class OwedWin;
+
     void play(const char* file);
     bool spotCheck();
     bool countUp(Double end);
@@ -83,7 +93,16 @@ private:
     std::array<Control*, kSpots + 1> spots_c_{};
     std::array<Control*, kSpots + 1> spots_h_{};
     std::array<Control*, kSpots + 1> spots_d_{};
+    // Deals holding their booked bet in coinsin (an autoplay run started
+    // during a deal's wait nests a second one), and the part of their
+    // booked wins not yet in credits.
+    int betsHeld_ = 0;
+    Double owed_ = 0;
 };
+
+// What quitting and Save Game store as the credits: the game window's held
+// balance, or the credits and the coins bet when there is no game window.
+Double heldCredits(Registry& registry);
 
 // Where the clickable image of spot n (1 to 80) lies on the board.
 struct SpotRect {

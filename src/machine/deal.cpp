@@ -37,6 +37,46 @@ std::array<Integer, kSpots> draw(RandomSource& random, double seed) {
 
 }  // namespace
 
+// From the booking of a deal's bet until the deal sets coinsin to 0, the coins
+// in coinsin are spent: they are no longer the player's to keep.
+class Board::HeldBet {
+public:
+    explicit HeldBet(Board& board) : board_(board) { ++board_.betsHeld_; }
+    ~HeldBet() { release(); }
+    HeldBet(const HeldBet&) = delete;
+    HeldBet& operator=(const HeldBet&) = delete;
+    void release() {
+        if (held_) --board_.betsHeld_;
+        held_ = false;
+    }
+
+private:
+    Board& board_;
+    bool held_ = true;
+};
+
+Double Board::heldCredits() const {
+    const Global& g = this->g();
+    return g.credits + owed_ + (betsHeld_ > 0 ? 0 : g.coinsin);
+}
+
+Double heldCredits(Registry& registry) {
+    if (const Form* form = registry.find(Board::kName)) return static_cast<const Board*>(form)->heldCredits();
+    const Global& g = registry.global();
+    return g.credits + g.coinsin;
+}
+
+// New Game, Last Game, Load Game or the bonus chosen during one of a deal's
+// waits: the money lands as it stands before anything replaces the game, so
+// no win is lost and the next coin starts a fresh bet. The deal itself then
+// stops at its wait without touching anything more.
+void Board::onUnload() {
+    Global& g = this->g();
+    g.credits += owed_;
+    owed_ = 0;
+    if (betsHeld_ > 0) g.coinsin = 0;
+}
+
 void Board::go() {
     HandlerScope scope(*this);
     Global& g = this->g();
@@ -46,17 +86,18 @@ void Board::go() {
     if (g.coinsin == 0) return;
     if (g.coinsin > 4) g.coinsin = 4;
     g.totalbet += g.coinsin;
+    HeldBet bet(*this);
 
     Control& start = control("start_button");
     Control& erase = control("erase_button");
-    Control& bet = control("betone");
+    Control& betone = control("betone");
     Control& play4 = control("play4_button");
     start.setPicture("start_dim");
     start.setEnabled(false);
     erase.setPicture("erase_dim");
     erase.setEnabled(false);
-    bet.setPicture("betone_dim");
-    bet.setEnabled(false);
+    betone.setPicture("betone_dim");
+    betone.setEnabled(false);
     play4.setEnabled(false);
     play4.setPicture("play4_dim");
 
@@ -93,17 +134,18 @@ void Board::go() {
 
     control("bottom_display").setPicture("insert_coins");
     g.coinsin = 0;
+    bet.release();
     control("change_button").setEnabled(true);
 
     if (g.credits >= 1) {
-        bet.setPicture("betone_lit");
+        betone.setPicture("betone_lit");
         if (g.credits >= 4) {
             play4.setEnabled(true);
             play4.setFocus();
             play4.setPicture("play4_lit");
         }
-        bet.setEnabled(true);
-        if (g.credits < 4) bet.setFocus();
+        betone.setEnabled(true);
+        if (g.credits < 4) betone.setFocus();
         lockspots();
         setPointer(Pointer::Default);
         return;
@@ -113,7 +155,7 @@ void Board::go() {
     msgbox("No More Credits.\r\nThe Change Lady Has Been Called.", MsgButtons::Ok, "Call the Change Lady.");
     if (unloaded()) return;
     play4.setEnabled(false);
-    bet.setEnabled(false);
+    betone.setEnabled(false);
 
     Options& options = registry().get<Options>();
     HandlerScope keepOptions(options);

@@ -18,6 +18,29 @@ constexpr int kRefillCoins = 300;
 
 }  // namespace
 
+// A win booked in coinsout and hopper2 is owed to the player until it lands
+// in credits at the end of its count. Should the count stop some other way,
+// the owed part goes with it: an unloading of the window has already paid it
+// (onUnload), and a failure leaves the deal's books to be undone by its
+// caller.
+class Board::OwedWin {
+public:
+    OwedWin(Board& board, Double amount) : board_(board), amount_(amount) { board_.owed_ += amount_; }
+    ~OwedWin() {
+        if (!board_.unloaded()) paid();
+    }
+    OwedWin(const OwedWin&) = delete;
+    OwedWin& operator=(const OwedWin&) = delete;
+    void paid() {
+        board_.owed_ -= amount_;
+        amount_ = 0;
+    }
+
+private:
+    Board& board_;
+    Double amount_;
+};
+
 void Board::findwin(const Integer& hits, const Integer& spots) {
     HandlerScope scope(*this);
     const Double entry = paytableEntry(spots - 1, hits - 1);
@@ -51,6 +74,7 @@ void Board::payout(const Double& win) {
     const Double amount = win;
     g.hopper2 += amount;
     g.coinsout += amount;
+    OwedWin owed(*this, amount);
 
     if (amount > kJackpotLimit && g.autoplaying == 0) {
         const Double paidbyhand = amount - kJackpotLimit;
@@ -66,11 +90,13 @@ void Board::payout(const Double& win) {
         meter.setCaption(plainText(g.credits + kJackpotLimit + paidbyhand));
         meter.refresh();
         g.credits = g.credits + kJackpotLimit + paidbyhand;
+        owed.paid();
         return;
     }
 
     if (!countUp(amount)) return;
     g.credits += amount;
+    owed.paid();
     if (g.hopper2 > kHopperLimit && g.autoplaying == 0) {
         control("bottom_display").setPicture("hopperempty");
         msgbox("You Emptied The Hopper");

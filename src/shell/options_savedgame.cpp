@@ -19,11 +19,16 @@ void Options::savegame_click() {
     control("cmdOK").setEnabled(true);
     secret_ = kSecret;
     crypt_ = kCrypt;
-    const CreditSeal seal = sealCredits(g.credits, secret_, crypt_);
+    // The file holds the whole balance: coins bet and not yet dealt are the
+    // player's, and so is a win still being counted. The game on the board
+    // keeps its bet as it is.
+    const Double held = heldCredits(registry());
+    const CreditSeal seal = sealCredits(held, secret_, crypt_);
     g.creditseal1 = seal.creditseal1;
     g.creditseal2 = seal.creditseal2;
 
-    const SavedGame game = savedGameFrom(g);
+    SavedGame game = savedGameFrom(g);
+    game.credits = held;
     if (!fitsSavedGame(game)) {
         msgbox("This game is too large to be saved to a file.", MsgButtons::Ok, {}, MsgIcon::Exclamation);
         return;
@@ -47,16 +52,21 @@ void Options::loadgame_click() {
         return;
     }
     const SavedGameRead read = parseSavedGame(*text, secret_, crypt_);
+    // A game saved before any credits were given has nothing to continue:
+    // the load ends without a word and the game in play goes on.
+    if (read.problem == SavedGameProblem::NoCredits) return;
     if (!read.game) {
         msgbox("This is not a valid saved game");
         return;
     }
     if (unloaded()) return;
 
+    // The game window goes first, so that a deal it cut short settles into
+    // the balance that the file then replaces.
+    if (Form* board = registry().find(Board::kName)) board->unload();
     Global& g = this->g();
     applySavedGame(*read.game, g);
     g.gametype = gameresumed;
-    if (Form* board = registry().find(Board::kName)) board->unload();
     g.coinsin = 0;
     g.spotsmarked = 0;
     control("cmdOK").setEnabled(true);

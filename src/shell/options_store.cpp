@@ -138,7 +138,7 @@ void Options::savesession() {
     store.set(kAppTitle, kLower, "delay", plainText(g.drawdelay));
     savechecks();
     store.set(kAppTitle, kLower, "previousgame", plainText(g.gametype));
-    store.set(kAppTitle, kLower, "lastcredits", plainText(g.credits));
+    store.set(kAppTitle, kLower, "lastcredits", plainText(heldCredits(registry())));
     store.set(kAppTitle, kLower, "coinsout", plainText(g.coinsout));
     store.set(kAppTitle, kLower, "totalbet", plainText(g.totalbet));
     store.set(kAppTitle, kLower, "hopper2", plainText(g.hopper2));

@@ -14,6 +14,7 @@
 // SavedGame before any of it reaches the shared state.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ struct SavedGame {
 };
 
 inline constexpr int kSavedGameFields = 87;
+// How much of a file is read in search of its 87 values: far more than a
+// saved game takes (about 200 bytes), blanks and all.
+inline constexpr std::size_t kSavedGameReadLimit = 64 * 1024;
 inline constexpr const char* kSavedGameFilter = "Text (*.ksg)|*.ksg";
 
 struct CreditSeal {
@@ -72,6 +76,7 @@ enum class SavedGameProblem {
     NotANumber,    // a field that is empty, not a number or out of range
     BadValue,      // negative or fractional credits or totals, a mark not 0 or 1
     BadSeal,       // the check values do not fit the credits
+    NoCredits,     // a true game saved with 0 credits: nothing to continue
 };
 
 struct SavedGameRead {
@@ -81,12 +86,17 @@ struct SavedGameRead {
 
 // Parses the file's text: the first 87 values, separated by commas or line
 // ends, in either number form; then checks marks, totals and the seal with
-// `secret` and `crypt`.
+// `secret` and `crypt`. A game comes back only when all of it is sound and
+// it holds credits to play with.
 SavedGameRead parseSavedGame(std::string_view text, Integer secret, Integer crypt);
 
-// File access. The write goes to a temporary file beside the target, which
-// then replaces it, so a failed save never leaves a half-written game
-// where a good one was. Both return false on any failure.
+// File access, false or nullopt on any failure. The write follows symbolic
+// links to the file they name, refuses a target that could not be opened for
+// output (read-only, a folder), and writes a new file under a fresh name
+// beside it, synced before it replaces the target: a failed save never
+// leaves a half-written game where a good one was, nor touches any other
+// file. The read takes only the first kSavedGameReadLimit bytes, less a
+// value cut off at that end.
 bool writeSavedGameFile(const std::string& path, const SavedGame& game);
 std::optional<std::string> readSavedGameFile(const std::string& path);
 

@@ -401,7 +401,7 @@ TEST_F(DealTest, ADealCalledFromOutsideOutlivesItsWindowsUnloading) {
     EXPECT_EQ(w.registry.pendingDestruction(), 0u);
     EXPECT_EQ(w.registry.find("board"), nullptr);
     EXPECT_EQ(g.drawcount, 2);
-    EXPECT_EQ(g.coinsin, 1);
+    EXPECT_EQ(g.coinsin, 0) << "the bet was booked and spent: the next coin starts a new one";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -277,17 +277,90 @@ TEST_F(SavedGameWindowTest, ASaveThatFailsIsToldAndWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
-TEST_F(SavedGameWindowTest, AFailedSaveLeavesTheEarlierFileIntact) {
+// The save writes a file of its own making beside the target: a file of
+// the player's named like a temporary one is no concern of it.
+TEST_F(SavedGameWindowTest, AFileNamedLikeATemporaryOneSurvivesTheSave) {
     inPlay(80, {1});
     const std::string path = dir.file("keep.ksg");
+    writeAll(path + ".tmp", "the player's notes");
     save(path);
-    const std::string first = readAll(path);
-    std::filesystem::create_directory(path + ".tmp");  // the new file cannot be written
-    writeAll(path + ".tmp/x", "x");
-    g.credits = 5;
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(readAll(path), formatSavedGame(savedGameFrom(g)));
+    EXPECT_EQ(readAll(path + ".tmp"), "the player's notes");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "nothing else is left";
+}
+
+TEST_F(SavedGameWindowTest, AReadOnlyFileIsNotReplaced) {
+    namespace fs = std::filesystem;
+    inPlay(80, {1});
+    const std::string path = dir.file("locked.ksg");
+    writeAll(path, "an older game");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     save(path);
-    EXPECT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(readAll(path), first);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "The game could not be saved to " + path + ".");
+    EXPECT_EQ(readAll(path), "an older game");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1) << "nothing is left beside it";
+}
+
+// A link chosen in the dialog stays a link: the game goes to the file it
+// names, wherever that lies.
+TEST_F(SavedGameWindowTest, ALinkIsFollowedToItsFile) {
+    namespace fs = std::filesystem;
+    inPlay(80, {1});
+    fs::create_directory(dir.path() / "games");
+    const std::string real = dir.file("games/real.ksg");
+    writeAll(real, "an older game");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const std::string link = dir.file("link.ksg");
+    fs::create_symlink("games/real.ksg", link);
+    save(link);
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(fs::read_symlink(link), "games/real.ksg");
+    EXPECT_EQ(readAll(real), formatSavedGame(savedGameFrom(g)));
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+        << "the replaced file keeps its permissions";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "games"), {}), 1);
+}
+
+// A game saved on Save Game's very first use, before any credits, holds no
+// credits: its load ends without a word and the game in play goes on.
+TEST_F(SavedGameWindowTest, AGameSavedWithNoCreditsChangesNothing) {
+    inPlay(0, {8, 9}, 40, 0, 0, 10);
+    const std::string path = dir.file("broke.ksg");
+    save(path);
+    ASSERT_EQ(fieldsOfFile(path)[0], "0");
+    tag(inPlay(30, {2}, 1, 2, 3, 4));
+    Options& o = options();
+    o.control("cmdOK").setEnabled(false);
+    const State before = state();
+    fake.clearTimeline();
+    load(path);
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(sameBoard());
+    EXPECT_TRUE(board().visible());
+    EXPECT_TRUE(o.visible());
+    EXPECT_FALSE(o.control("cmdOK").enabled());
+    EXPECT_EQ(fake.linesStartingWith("set "), std::vector<std::string>{}) << "nothing is shown";
+}
+
+// A file ending in a long run of blanks is still a saved game: only its
+// start is read.
+TEST_F(SavedGameWindowTest, AGameFollowedByManyBlanksLoads) {
+    inPlay(60, {7});
+    const std::string path = dir.file("padded.ksg");
+    save(path);
+    writeAll(path, readAll(path) + std::string(70 * 1024, ' ') + "\r\n");
+    g.credits = 1;
+    load(path);
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(g.credits, 60);
+    EXPECT_EQ(g.gametype, gameresumed);
 }
 
 TEST_F(SavedGameWindowTest, AGameTooLargeForTheFileIsNotSaved) {
@@ -297,21 +370,6 @@ TEST_F(SavedGameWindowTest, AGameTooLargeForTheFileIsNotSaved) {
     EXPECT_EQ(fake.dialogs.messages[0].text, "This game is too large to be saved to a file.");
     EXPECT_TRUE(fake.dialogs.filters.empty()) << "no dialog";
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-}
-
-TEST_F(SavedGameWindowTest, AGameSavedWithNoCreditsLoadsWithNone) {
-    inPlay(0, {8, 9}, 40, 0, 0, 10);
-    const std::string path = dir.file("broke.ksg");
-    save(path);
-    g.credits = 30;
-    g.totalbet = 1;
-    load(path);
-    EXPECT_TRUE(fake.dialogs.messages.empty());
-    EXPECT_EQ(g.credits, 0);
-    EXPECT_EQ(g.totalbet, 40);
-    EXPECT_EQ(g.gametype, gameresumed);
-    EXPECT_TRUE(board().visible());
-    EXPECT_FALSE(board().control("betone").enabled());
 }
 
 }  // namespace

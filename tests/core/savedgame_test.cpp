@@ -118,7 +118,7 @@ TEST(SavedGameSeal, AcceptsOnlyTheSealOfItsCredits) {
 }
 
 TEST(SavedGameRead, ReadsBackWhatWasWritten) {
-    for (const SavedGame& s : {sealedGame(50, {1, 80}), sealedGame(0), sealedGame(123456, {5, 6, 7}, 40, 32, 9, 10),
+    for (const SavedGame& s : {sealedGame(50, {1, 80}), sealedGame(1), sealedGame(123456, {5, 6, 7}, 40, 32, 9, 10),
                                sealedGame(1e9, {}, 1e12, 9e11, 0, 3e11)}) {
         const SavedGameRead r = parseSavedGame(formatSavedGame(s), kS, kC);
         ASSERT_TRUE(r.game) << formatSavedGame(s);
@@ -208,6 +208,14 @@ TEST(SavedGameRead, TakesEditedMarksAndTotalsAsTheyStand) {
     EXPECT_EQ(r.game->coinsout, 777);
 }
 
+// A true game saved with 0 credits is sound but holds nothing to continue;
+// zeroed credits under the seals of others are an altered file.
+TEST(SavedGameRead, AGameWithNoCreditsIsNotGiven) {
+    const SavedGameRead none = parseSavedGame(formatSavedGame(sealedGame(0, {1, 2})), kS, kC);
+    EXPECT_FALSE(none.game);
+    EXPECT_EQ(none.problem, SavedGameProblem::NoCredits);
+}
+
 TEST(SavedGameRead, RefusesNegativeCreditsEvenWithMatchingSeals) {
     const SavedGameRead r = parseSavedGame(formatSavedGame(sealedGame(-50)), kS, kC);
     EXPECT_FALSE(r.game);
@@ -255,20 +263,37 @@ TEST(SavedGameFile, FailsWithoutLeavingAnythingBehind) {
     writeAll(dir.file("taken.ksg/inside"), "x");
     EXPECT_FALSE(writeSavedGameFile(dir.file("taken.ksg"), sealedGame(50)));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("taken.ksg")));
-    EXPECT_FALSE(std::filesystem::exists(dir.file("taken.ksg.tmp")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 
     EXPECT_FALSE(readSavedGameFile(dir.file("missing.ksg")));
     EXPECT_FALSE(readSavedGameFile(dir.file("taken.ksg")));
     EXPECT_FALSE(readSavedGameFile(""));
 }
 
-TEST(SavedGameFile, AHugeFileReadsAsNoValues) {
+// Only the start of a file is read: a game followed by any amount of blanks
+// loads, and a value that the limit cuts through is not read as its first
+// digits.
+TEST(SavedGameFile, ReadsOnlyTheStartOfALargeFile) {
     TempDir dir;
-    const std::string path = dir.file("huge.ksg");
-    writeAll(path, formatSavedGame(sealedGame(50)) + std::string(100 * 1024, ' '));
-    const auto text = readSavedGameFile(path);
+    const SavedGame game = sealedGame(50, {3});
+    const std::string line = formatSavedGame(game);
+    const std::string padded = dir.file("padded.ksg");
+    writeAll(padded, line + std::string(70 * 1024, ' ') + "\r\n" + std::string(1 << 20, 'x'));
+    const auto text = readSavedGameFile(padded);
     ASSERT_TRUE(text);
-    EXPECT_EQ(parseSavedGame(*text, kS, kC).problem, SavedGameProblem::TooFewValues);
+    EXPECT_EQ(text->size(), kSavedGameReadLimit);
+    const SavedGameRead read = parseSavedGame(*text, kS, kC);
+    ASSERT_TRUE(read.game);
+    EXPECT_EQ(*read.game, game);
+
+    // The last total, 12345, straddles the limit with "12" inside it.
+    auto f = fieldsOf(line.substr(0, line.size() - 2));
+    const std::string head = joinFields(std::vector<std::string>(f.begin(), f.end() - 1)) + ",";
+    const std::string cut = dir.file("cut.ksg");
+    writeAll(cut, head + std::string(kSavedGameReadLimit - head.size() - 2, ' ') + "12345\r\n");
+    const auto cutText = readSavedGameFile(cut);
+    ASSERT_TRUE(cutText);
+    EXPECT_EQ(parseSavedGame(*cutText, kS, kC).problem, SavedGameProblem::TooFewValues);
 }
 
 }  // namespace

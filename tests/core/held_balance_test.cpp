@@ -1,0 +1,223 @@
+// The player's whole balance, as quitting and Save Game store it and as a
+// deal cut short by its window going away leaves it: coins bet and not yet
+// dealt, and a win already booked, are never lost nor counted twice.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "board_fixture.h"
+#include "common/numbers.h"
+#include "options_fixture.h"
+#include "shell/newgamedollars.h"
+#include "shell/options.h"
+#include "shell/savedgame.h"
+
+namespace keno::testing {
+namespace {
+
+class HeldBalanceTest : public BoardTest {
+protected:
+    TempDir dir;
+
+    Options& options() { return w.registry.get<Options>(); }
+
+    // A game with this ticket and these credits on the board, and the
+    // settings window open beside it, as the Change button leaves them. The
+    // sound is off, so that the count of a win waits, and handles events,
+    // for every credit.
+    Board& beside(const std::vector<int>& ticket, Double credits) {
+        options();
+        g.soundflag = soundsilent;
+        for (int n : ticket) g.checks[static_cast<std::size_t>(n)] = checkon;
+        Board& b = load(gameresumed, credits);
+        b.show();
+        b.click("change_button");
+        EXPECT_TRUE(options().visible());
+        return b;
+    }
+
+    // Runs `action` in the deal's wait number `wait` (0 for the first).
+    void atWait(int wait, std::function<void()> action) {
+        while (static_cast<int>(fake.pump.actions.size()) < wait) fake.pump.actions.push_back([] {});
+        fake.pump.actions.push_back(std::move(action));
+    }
+
+    // Key codes summing to the bonus's 781: "KENO" twice is 602, then 'Z'
+    // and 'Y' make 179.
+    void typeBonus() {
+        for (int round = 0; round < 2; ++round)
+            for (char ch : std::string("KENO")) options().keyDown(ch);
+        options().keyDown('Z');
+        options().keyDown('Y');
+    }
+
+    void quit() {
+        fake.dialogs.answers.push_back(MsgResult::Yes);
+        options().click("exit");
+        ASSERT_TRUE(fake.program.ended);
+    }
+
+    std::string saveGame() {
+        const std::string path = dir.file("game.ksg");
+        fake.dialogs.files.push_back(path);
+        options().click("savegame");
+        return path;
+    }
+
+    std::string stored(const std::string& key) { return fake.store.get(kAppTitle, "options", key); }
+};
+
+// The credits field of a saved file, and whether the file passes the check.
+std::string savedCredits(const std::string& path) {
+    const std::string text = readAll(path);
+    EXPECT_TRUE(parseSavedGame(text, Options::kSecret, Options::kCrypt).game) << text;
+    return text.substr(0, text.find(','));
+}
+
+// New game, three coins bet, then Exit and Yes: the three coins are the
+// player's, and the next run's Last Game brings back all 50.
+TEST_F(HeldBalanceTest, QuittingWithCoinsBetStoresThemAsCredits) {
+    Board& b = beside({1, 2}, 50);
+    for (int i = 0; i < 3; ++i) b.click("betone");
+    ASSERT_EQ(g.credits, 47);
+    ASSERT_EQ(g.coinsin, 3);
+    quit();
+    EXPECT_EQ(stored("lastcredits"), "50");
+    EXPECT_EQ(stored("totalbet"), "0");
+
+    fake::World next;
+    next.fake.store.values = fake.store.values;
+    Options& o = next.registry.get<Options>();
+    o.show();
+    o.click("lastgame");
+    EXPECT_EQ(next.g.credits, 50);
+    EXPECT_EQ(next.registry.get<Board>().control("credits_label").caption(), "50");
+}
+
+TEST_F(HeldBalanceTest, SaveGameWritesCoinsBetButLeavesThemBet) {
+    Board& b = beside({1, 2}, 50);
+    for (int i = 0; i < 3; ++i) b.click("betone");
+    const std::string path = saveGame();
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(savedCredits(path), "50");
+    EXPECT_EQ(g.creditseal1, 50.0 * Options::kSecret);
+    EXPECT_EQ(g.credits, 47);
+    EXPECT_EQ(g.coinsin, 3);
+    EXPECT_EQ(b.control("coinsin_label").caption(), "3");
+    EXPECT_EQ(b.control("credits_label").caption(), "47");
+    EXPECT_TRUE(b.control("start_button").enabled()) << "the turn goes on";
+}
+
+// Bet One and Play 4 from 52 credits (48 left), cut at one of its waits: during
+// the reveal, before any win is booked, or during the count of a win that
+// coinsout and hopper2 already hold.
+struct Cut {
+    const char* name;
+    std::vector<int> ticket;
+    int hits;    // the first `hits` spots of the ticket come up
+    int wait;    // the wait that is cut: 0 to 19 reveal, from 20 the count
+    Double win;  // booked when the cut comes
+};
+
+void PrintTo(const Cut& c, std::ostream* os) { *os << c.name; }
+
+const Cut kCuts[] = {
+    {"Reveal", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 5, 3, 0},
+    {"Count", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 5, 20 + 5, 24},           // 5 of 9: 6 a coin
+    {"JackpotCount", {1, 2, 3, 4, 5, 6, 7, 8}, 8, 20 + 100, 32000},  // 8 of 8: 8000 a coin
+};
+
+class DealCut : public HeldBalanceTest, public ::testing::WithParamInterface<Cut> {
+protected:
+    Board& play4Cut(std::function<void()> action) {
+        const Cut& c = GetParam();
+        Board& b = beside(c.ticket, 52);
+        scriptDraw(drawAvoiding(c.ticket, {c.ticket.begin(), c.ticket.begin() + c.hits}));
+        atWait(c.wait, std::move(action));
+        b.click("betone");
+        b.click("play4_button");
+        return b;
+    }
+};
+
+TEST_P(DealCut, QuittingStoresTheSettledBalance) {
+    play4Cut([this] { quit(); });
+    EXPECT_EQ(stored("lastcredits"), plainText(48 + GetParam().win));
+    EXPECT_EQ(stored("totalbet"), "4");
+    EXPECT_EQ(stored("coinsout"), plainText(GetParam().win));
+}
+
+TEST_P(DealCut, SaveGameWritesTheSettledBalance) {
+    std::string path;
+    play4Cut([&] { path = saveGame(); });
+    EXPECT_EQ(savedCredits(path), plainText(48 + GetParam().win));
+}
+
+// The bonus typed beside the deal restarts the game window: the deal's money
+// lands first, the bet is spent, and the next coin starts a fresh turn.
+TEST_P(DealCut, TheBonusAddsToTheSettledBalanceAndTheNextBetIsBookedOnce) {
+    const Double win = GetParam().win;
+    play4Cut([this] { typeBonus(); });
+    EXPECT_EQ(g.credits, 48 + win + Options::kBonusCredits);
+    EXPECT_EQ(g.coinsout, win);
+    EXPECT_EQ(g.hopper2, win);
+    EXPECT_EQ(g.coinsin, 0);
+    EXPECT_EQ(g.totalbet, 4);
+    Board& b = board();
+    EXPECT_EQ(b.control("credits_label").caption(), plainText(48 + win + Options::kBonusCredits));
+
+    b.click("betone");
+    EXPECT_TRUE(b.c(10).enabled()) << "the first coin of a turn unlocks the spots";
+    EXPECT_EQ(g.coinsin, 1);
+    b.click("start_button");
+    EXPECT_EQ(g.totalbet, 4 + 1);
+    EXPECT_EQ(g.totaldeals, 2);
+}
+
+// New Game and Last Game replace the settled balance as before.
+TEST_P(DealCut, NewGameStillStartsFromFifty) {
+    play4Cut([this] { options().click("newgame"); });
+    w.registry.get<NewGameDollars>().click("Image2");
+    EXPECT_EQ(g.credits, 50);
+    EXPECT_EQ(g.coinsin, 0);
+    EXPECT_EQ(g.coinsout, 0);
+}
+
+TEST_P(DealCut, LoadGameTakesTheFilesCreditsAlone) {
+    SavedGame saved;
+    saved.credits = 300;
+    const CreditSeal seal = sealCredits(300, Options::kSecret, Options::kCrypt);
+    saved.creditseal1 = seal.creditseal1;
+    saved.creditseal2 = seal.creditseal2;
+    const std::string path = dir.file("other.ksg");
+    ASSERT_TRUE(writeSavedGameFile(path, saved));
+    play4Cut([&] {
+        fake.dialogs.files.push_back(path);
+        options().click("loadgame");
+    });
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(g.credits, 300);
+    EXPECT_EQ(g.coinsin, 0);
+    EXPECT_EQ(board().control("credits_label").caption(), "300");
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldBalance, DealCut, ::testing::ValuesIn(kCuts),
+                         [](const ::testing::TestParamInfo<Cut>& info) { return info.param.name; });
+
+// A deal that fails during its count is taken off the books by the autoplay
+// run: the win it had booked is then no longer the player's either.
+TEST_F(HeldBalanceTest, AWinUndoneByAFailedDealIsNotHeld) {
+    const std::vector<int> ticket = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Board& b = beside(ticket, 52);
+    scriptDraw(drawAvoiding(ticket, {1, 2, 3, 4, 5}));
+    atWait(20 + 5, [] { throw std::runtime_error("failed"); });
+    EXPECT_THROW(b.autokeno(1, 4), std::runtime_error);
+    EXPECT_EQ(g.credits, 52);
+    EXPECT_EQ(g.coinsout, 0);
+    EXPECT_EQ(heldCredits(w.registry), 52);
+}
+
+}  // namespace
+}  // namespace keno::testing
