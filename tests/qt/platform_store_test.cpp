@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -163,6 +164,20 @@ TEST_F(SettingsStore, NamesEditedInAnotherCaseAreFound) {
     EXPECT_EQ(store.get(kApp, "Options", "delay"), "70");
     store.set(kApp, "options", "sound", "0");
     EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "SOUND"), "0");
+}
+
+TEST_F(SettingsStore, AStoreKeptElsewhereThroughALinkStaysALink) {
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("keno.ini"));
+    writeFile(target, "[options]\nsound=1\n");
+    ASSERT_TRUE(QFile::link(target, store.fileFor(kApp)));
+    EXPECT_EQ(store.get(kApp, "options", "sound"), "1");
+    store.set(kApp, "options", "delay", "70");
+    EXPECT_TRUE(QFileInfo(store.fileFor(kApp)).isSymLink());
+    EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "delay"), "70");
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[options]\ndelay=70\nsound=1\n"));
 }
 
 // Makes every write beyond the given file size fail, for root too.

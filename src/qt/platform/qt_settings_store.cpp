@@ -48,16 +48,23 @@ QString QtSettingsStore::fileFor(std::string_view app) const {
     return QDir(m_directory).filePath(name + QStringLiteral(".ini"));
 }
 
-QtSettingsStore::Snapshot QtSettingsStore::parse(const QByteArray& bytes) {
+QtSettingsStore::Snapshot QtSettingsStore::parse(const QByteArray& bytes, const QString& besideStore) {
     Snapshot s;
     s.bytes = bytes;
     s.checked = true;
     if (bytes.isEmpty()) return s;
-    // A copy of its own, so that what QSettings reports is about these bytes.
+    // A copy of its own, so that what QSettings reports is about these
+    // bytes; in the temporary folder, else beside the store.
     QTemporaryFile copy;
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
-        s.checked = false;
-        return s;
+    const auto made = [&bytes](QTemporaryFile& f) {
+        return f.open() && f.write(bytes) == bytes.size() && f.flush();
+    };
+    if (!made(copy)) {
+        copy.setFileTemplate(besideStore + QStringLiteral(".XXXXXX"));
+        if (!made(copy)) {
+            s.checked = false;
+            return s;
+        }
     }
     copy.close();
     QSettings ini(copy.fileName(), QSettings::IniFormat);
@@ -79,7 +86,7 @@ const QtSettingsStore::Snapshot& QtSettingsStore::current(const QString& file) {
     const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     Snapshot& known = m_snapshots[file];
     if (!known.checked || known.present != present || known.bytes != bytes) {
-        known = parse(bytes);
+        known = parse(bytes, file);
         known.present = present;
     }
     return known;
@@ -90,7 +97,10 @@ std::string QtSettingsStore::get(std::string_view app, std::string_view section,
 }
 
 void QtSettingsStore::setAll(std::string_view app, std::span<const keno::StoreValue> values) {
-    const QString file = fileFor(app);
+    // A store kept elsewhere through a link stays a link: its target is
+    // what is replaced.
+    const QFileInfo link(fileFor(app));
+    const QString file = link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath();
     const QString folder = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(folder)) throw failure(QStringLiteral("cannot create the settings directory for"), file);
     const Snapshot& now = current(file);

@@ -32,7 +32,7 @@ public:
     // The file with the new values is written beside the old one, synced
     // once and renamed over it, so a kill leaves the old file or the new
     // one. A file that could not be parsed is replaced by one holding only
-    // the new values. Throws keno::StoreError when the new file cannot be
+    // the new values; a link keeps pointing at the replaced file. Throws keno::StoreError when the new file cannot be
     // written or put in place.
     void setAll(std::string_view app, std::span<const keno::StoreValue> values) override;
     using SettingsStore::set;
@@ -52,7 +52,7 @@ private:
         QHash<QString, QString> values;  // "section/key", lower-cased
     };
     const Snapshot& current(const QString& file);
-    static Snapshot parse(const QByteArray& bytes);
+    static Snapshot parse(const QByteArray& bytes, const QString& besideStore);
 
     QString m_directory;
     QHash<QString, Snapshot> m_snapshots;
