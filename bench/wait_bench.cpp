@@ -3,26 +3,21 @@
 //     end = ticks() + z;  do { pump.processEvents(end); } while (ticks() < end);
 // Goals: a 1000 ms wait costs under 3% of a core; waits end less than 2 ms
 // late at the 99th percentile.
-// Also the time the quit takes to store the session: 89 values, each written
-// to disk on its own.
 //   cmake --build BUILD --target keno_wait_bench && BUILD/bench/keno_wait_bench
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <ctime>
 #include <vector>
 
 #include "qt/platform/qt_clock.h"
 #include "qt/platform/qt_event_pump.h"
-#include "qt/platform/qt_settings_store.h"
 
 namespace {
 
@@ -88,20 +83,6 @@ BENCHMARK(BM_WaitLateness)->Arg(1)->Iterations(1000)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_WaitLateness)->Arg(10)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WaitLateness)->Arg(50)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WaitLateness)->Arg(500)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The quit's save: sound, delay, c1..c80 and seven more values.
-void BM_StoreSaveSession(benchmark::State& state) {
-    QTemporaryDir dir;
-    keno::qtui::QtSettingsStore store(dir.path());
-    for (auto _ : state) {
-        store.set("Corvana Video Keno", "Options", "sound", "0");
-        store.set("Corvana Video Keno", "options", "delay", "50");
-        for (int n = 1; n <= 80; ++n) store.set("Corvana Video Keno", "Options", "c" + std::to_string(n), n % 7 ? "0" : "1");
-        for (const char* key : {"previousgame", "lastcredits", "coinsout", "totalbet", "hopper2", "totaldeals", "fullmode"})
-            store.set("Corvana Video Keno", "options", key, "12345");
-    }
-}
-BENCHMARK(BM_StoreSaveSession)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

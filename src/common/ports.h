@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -103,13 +104,28 @@ struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// One value of a write to the settings store.
+struct StoreValue {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
-    // Names are compared without regard to case. A missing key gives "".
+    // Names are compared without regard to case. A missing key gives "", and
+    // so does every key of a store that cannot be read.
     virtual std::string get(std::string_view app, std::string_view section, std::string_view key) = 0;
-    // Throws StoreError when the value cannot be written.
-    virtual void set(std::string_view app, std::string_view section, std::string_view key, std::string_view value) = 0;
+    // Stores all the values as one: afterwards, even after the program is
+    // killed part-way, the store holds either all of them or none. Throws
+    // StoreError when they cannot be written; the store then holds what it
+    // held before.
+    virtual void setAll(std::string_view app, std::span<const StoreValue> values) = 0;
+    void set(std::string_view app, std::string_view section, std::string_view key, std::string_view value) {
+        const StoreValue one{std::string(section), std::string(key), std::string(value)};
+        setAll(app, std::span<const StoreValue>(&one, 1));
+    }
 };
 
 class Program {

@@ -4,31 +4,12 @@
 #include "shell/frmtip.h"
 
 #include <array>
-#include <limits>
 
-#include "common/numbers.h"
 #include "common/registry.h"
+#include "shell/settings_schema.h"
 #include "shell/splash.h"
 
 namespace keno {
-namespace {
-
-constexpr const char* kLicenseKey = "license";
-
-// The stored acceptance. A text that is not a whole number in the Long range
-// (the store was edited by hand) counts as not accepted: the terms are shown
-// again, and accepting them writes a sound value.
-bool licenseAccepted(const Platform& platform) {
-    const std::string text = platform.store.get(kAppTitle, "Options", kLicenseKey);
-    if (text.empty()) return false;
-    const std::optional<double> value = parseWholeNumber(text, platform.locale.separators());
-    if (!value || *value < std::numeric_limits<Long>::min() || *value > std::numeric_limits<Long>::max())
-        return false;
-    return static_cast<Long>(*value) != 0;
-}
-
-}  // namespace
-
 FrmTip::FrmTip(Registry& registry) : Form(registry, frmTipFormRow(), frmTipControlRows()) {}
 
 void FrmTip::start(Registry& registry) {
@@ -64,7 +45,9 @@ std::string FrmTip::termsText() {
 
 void FrmTip::onLoad() {
     control("Label1").setCaption(termsText());
-    if (!licenseAccepted(platform())) return;
+    // A value that is not a whole number in range (the store was edited by
+    // hand) counts as not accepted: the terms are shown again.
+    if (readSettingOrDefault(platform().store, platform().locale.separators(), settings::license) == 0) return;
     // The splash first: the program ends when its last window goes.
     registry().get<Splash>().show();
     unload();
@@ -81,7 +64,9 @@ void FrmTip::cmdOK_click() {
         // A store that cannot be written costs only the question again at
         // the next start; the player has accepted for this run.
         try {
-            platform().store.set(kAppTitle, "Options", kLicenseKey, "1");
+            SettingsBatch accepted;
+            accepted.put(settings::license, 1);
+            accepted.commit(platform().store);
         } catch (const StoreError&) {
         }
         registry().get<Splash>().show();

@@ -21,6 +21,8 @@
 
 namespace keno {
 
+class SettingsBatch;
+
 class Options final : public Form {
 public:
     static constexpr const char* kName = "options";
@@ -44,7 +46,7 @@ public:
     // nothing: when any stored value is damaged, nothing changes and false
     // is returned.
     bool getchecks();
-    void savechecks();
+    void savechecks(SettingsBatch& batch) const;
     void savesession();
     void exit_click();
     void options_queryunload(Integer& cancel);

@@ -2,95 +2,44 @@
 // settings window is made, the game state read by Last Game, and the quit,
 // which saves both when a game is on the board.
 //
-// Every value is a text under the application "Corvana Video Keno" and the
-// one section "options", spelled "Options" for some keys; the store compares
-// names without case, so both spellings meet. A missing key reads as 0.
-// A value edited into something the game never writes (not a number, out of
+// Every key, its section, default and bounds are in settings_schema.h. A
+// value edited into something the game never writes (not a number, out of
 // range, a fraction where a count belongs) is never taken as it stands:
 // preferences fall back to their defaults, and Last Game refuses a damaged
 // game whole rather than restore part of it.
 
 #include <array>
-#include <cmath>
-#include <limits>
 #include <optional>
-#include <string>
 
-#include "common/numbers.h"
 #include "common/registry.h"
 #include "machine/board.h"
 #include "shell/options.h"
-#include "shell/savedgame.h"
+#include "shell/settings_schema.h"
 
 namespace keno {
-namespace {
-
-constexpr std::string_view kLower = "options";
-constexpr std::string_view kUpper = "Options";
-
-constexpr Long kDefaultDelay = 50;
-constexpr Long kSlowest = 500;
-constexpr Long kFastest = 1;
-
-bool isBlankText(std::string_view s) { return s.find_first_not_of(" \t") == std::string_view::npos; }
-
-// A whole-number key: 0 when missing; nullopt when it is not a number or
-// lies outside T.
-template <class T>
-std::optional<T> readWhole(const Platform& platform, std::string_view section, std::string_view key) {
-    const std::string text = platform.store.get(kAppTitle, section, key);
-    if (isBlankText(text)) return T{0};
-    const std::optional<double> v = parseWholeNumber(text, platform.locale.separators());
-    if (!v || *v < std::numeric_limits<T>::min() || *v > std::numeric_limits<T>::max()) return std::nullopt;
-    return static_cast<T>(*v);
-}
-
-// A count of credits or deals: 0 when missing; nullopt unless it is a
-// whole number of 0 or more.
-std::optional<Double> readCount(SettingsStore& store, std::string_view key) {
-    const std::string text = store.get(kAppTitle, kLower, key);
-    if (isBlankText(text)) return 0.0;
-    const std::optional<double> v = parseNumberText(text);
-    if (!v || *v < 0 || std::floor(*v) != *v) return std::nullopt;
-    return *v;
-}
-
-// A mark: 0 when missing; nullopt unless it is 1 or 0.
-std::optional<Single> readMark(SettingsStore& store, int n) {
-    const std::string text = store.get(kAppTitle, kUpper, "c" + std::to_string(n));
-    if (isBlankText(text)) return checkoff;
-    const std::optional<double> v = parseNumberText(text);
-    if (!v || (*v != checkon && *v != checkoff)) return std::nullopt;
-    return static_cast<Single>(*v);
-}
-
-}  // namespace
 
 void Options::readlastsession() {
     Global& g = this->g();
     SettingsStore& store = platform().store;
-    const std::optional<Double> lastcredits = readCount(store, "lastcredits");
+    const NumberSeparators numbers = platform().locale.separators();
+    const std::optional<Double> lastcredits = readSetting(store, numbers, settings::lastcredits);
     lastcreditsDamaged_ = !lastcredits;
     g.lastcredits = lastcredits.value_or(0);
-    g.gameplayed = readWhole<Integer>(platform(), kLower, "previousgame").value_or(0);
+    g.gameplayed = static_cast<Integer>(readSettingOrDefault(store, numbers, settings::previousgame));
     if (g.gameplayed == 0) control("lastgame").setEnabled(false);
 }
 
 void Options::getoptions() {
     Global& g = this->g();
+    SettingsStore& store = platform().store;
+    const NumberSeparators numbers = platform().locale.separators();
 
-    // Only 0 and 1 mean anything; any other stored value would silence the
-    // game while On stays checked, so it reads as the default, sound on.
-    const std::optional<Integer> sound = readWhole<Integer>(platform(), kUpper, "sound");
-    const bool silent = sound && *sound == soundsilent;
+    const bool silent = readSettingOrDefault(store, numbers, settings::sound) == soundsilent;
     control("soundon").setChecked(!silent);
     control("soundoff").setChecked(silent);
     g.soundflag = silent ? soundsilent : soundplay;
 
-    // 0 (also a missing key) and anything outside the speed bar give the
-    // default pause.
-    const Long delay = readWhole<Long>(platform(), kLower, "delay").value_or(0);
-    g.drawdelay = (delay >= kFastest && delay <= kSlowest) ? delay : kDefaultDelay;
+    g.drawdelay = static_cast<Long>(readSettingOrDefault(store, numbers, settings::delay));
 
     Screen& screen = platform().screen;
     move((screen.width() - row().width) / 2, (screen.height() - row().height) / 2);
@@ -105,16 +54,17 @@ void Options::getoptions() {
 bool Options::getchecks() {
     Global& g = this->g();
     SettingsStore& store = platform().store;
-    const std::optional<Double> totalbet = readCount(store, "totalbet");
-    const std::optional<Double> coinsout = readCount(store, "coinsout");
-    const std::optional<Double> hopper2 = readCount(store, "hopper2");
-    const std::optional<Double> totaldeals = readCount(store, "totaldeals");
+    const NumberSeparators numbers = platform().locale.separators();
+    const std::optional<Double> totalbet = readSetting(store, numbers, settings::totalbet);
+    const std::optional<Double> coinsout = readSetting(store, numbers, settings::coinsout);
+    const std::optional<Double> hopper2 = readSetting(store, numbers, settings::hopper2);
+    const std::optional<Double> totaldeals = readSetting(store, numbers, settings::totaldeals);
     if (!totalbet || !coinsout || !hopper2 || !totaldeals) return false;
     std::array<Single, kSpots + 1> checks{};
     for (int n = 1; n <= kSpots; ++n) {
-        const std::optional<Single> mark = readMark(store, n);
+        const std::optional<double> mark = readSetting(store, numbers, settings::mark(n));
         if (!mark) return false;
-        checks[static_cast<std::size_t>(n)] = *mark;
+        checks[static_cast<std::size_t>(n)] = static_cast<Single>(*mark);
     }
     g.totalbet = *totalbet;
     g.coinsout = *coinsout;
@@ -124,26 +74,27 @@ bool Options::getchecks() {
     return true;
 }
 
-void Options::savechecks() {
+void Options::savechecks(SettingsBatch& batch) const {
     const Global& g = this->g();
-    SettingsStore& store = platform().store;
-    for (int n = 1; n <= kSpots; ++n)
-        store.set(kAppTitle, kUpper, "c" + std::to_string(n), plainText(g.checks[static_cast<std::size_t>(n)]));
+    for (int n = 1; n <= kSpots; ++n) batch.put(settings::mark(n), g.checks[static_cast<std::size_t>(n)]);
 }
 
+// One write: a kill or a failure part-way leaves the last quit's game
+// whole, never new marks beside old credits.
 void Options::savesession() {
     const Global& g = this->g();
-    SettingsStore& store = platform().store;
-    store.set(kAppTitle, kUpper, "sound", plainText(g.soundflag));
-    store.set(kAppTitle, kLower, "delay", plainText(g.drawdelay));
-    savechecks();
-    store.set(kAppTitle, kLower, "previousgame", plainText(g.gametype));
-    store.set(kAppTitle, kLower, "lastcredits", plainText(heldCredits(registry())));
-    store.set(kAppTitle, kLower, "coinsout", plainText(g.coinsout));
-    store.set(kAppTitle, kLower, "totalbet", plainText(g.totalbet));
-    store.set(kAppTitle, kLower, "hopper2", plainText(g.hopper2));
-    store.set(kAppTitle, kLower, "totaldeals", plainText(g.totaldeals));
-    store.set(kAppTitle, kLower, "fullmode", plainText(g.fullmode));
+    SettingsBatch batch;
+    batch.put(settings::sound, g.soundflag);
+    batch.put(settings::delay, g.drawdelay);
+    savechecks(batch);
+    batch.put(settings::previousgame, g.gametype);
+    batch.put(settings::lastcredits, heldCredits(registry()));
+    batch.put(settings::coinsout, g.coinsout);
+    batch.put(settings::totalbet, g.totalbet);
+    batch.put(settings::hopper2, g.hopper2);
+    batch.put(settings::totaldeals, g.totaldeals);
+    batch.put(settings::fullmode, g.fullmode);
+    batch.commit(platform().store);
 }
 
 bool Options::quit() {

@@ -5,29 +5,12 @@
 #include "shell/splash.h"
 
 #include <cmath>
-#include <limits>
-#include <string>
 
-#include "common/numbers.h"
 #include "common/registry.h"
 #include "shell/options.h"
+#include "shell/settings_schema.h"
 
 namespace keno {
-namespace {
-
-// The stored "fullmode". Only a whole number in the Integer range is taken;
-// anything else (an edited store) reads as 0, the desktop as it is.
-Integer storedFullmode(const Platform& platform) {
-    const std::string text = platform.store.get(kAppTitle, "options", "fullmode");
-    if (text.empty()) return 0;
-    const std::optional<double> value = parseWholeNumber(text, platform.locale.separators());
-    if (!value || *value < std::numeric_limits<Integer>::min() || *value > std::numeric_limits<Integer>::max())
-        return 0;
-    return static_cast<Integer>(*value);
-}
-
-}  // namespace
-
 Splash::Splash(Registry& registry) : Form(registry, splashFormRow(), splashControlRows()) {}
 
 void Splash::ChangeRes(Single& iWidth, Single& iHeight) {
@@ -42,7 +25,9 @@ void Splash::onLoad() {
     // to when the full-screen mode ends or the program quits.
     g.screenwidth = static_cast<Single>(platform().screen.width());
     g.screenheight = static_cast<Single>(platform().screen.height());
-    g.fullmode = storedFullmode(platform());
+    // An edited value that is not a whole number in range reads as 0: the
+    // desktop as it is.
+    g.fullmode = static_cast<Integer>(readSettingOrDefault(platform().store, platform().locale.separators(), settings::fullmode));
     if (g.fullmode == 1) {
         Single width = 640, height = 480;
         ChangeRes(width, height);

@@ -10,14 +10,9 @@
 #include "common/registry.h"
 #include "shell/options.h"
 #include "shell/print2form.h"
+#include "shell/settings_schema.h"
 
 namespace keno {
-namespace {
-
-constexpr const char* kNameKey = "playersname";
-
-}  // namespace
-
 StatsForm::StatsForm(Registry& registry) : Form(registry, statsformFormRow(), statsformControlRows()) {}
 
 void StatsForm::askname() {
@@ -29,14 +24,16 @@ void StatsForm::askname() {
     control("namelabel").setCaption(g.playersname);
     // A store that cannot be written keeps the name for this run only.
     try {
-        platform().store.set(kAppTitle, "options", kNameKey, g.playersname);
+        SettingsBatch name;
+        name.put(settings::playersname, g.playersname);
+        name.commit(platform().store);
     } catch (const StoreError&) {
     }
 }
 
 void StatsForm::onLoad() {
     Global& g = this->g();
-    g.playersname = platform().store.get(kAppTitle, "Options", kNameKey);
+    g.playersname = readTextSetting(platform().store, settings::playersname);
     if (!g.playersname.empty())
         control("namelabel").setCaption(g.playersname);
     else

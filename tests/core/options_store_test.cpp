@@ -192,6 +192,7 @@ TEST_F(QuitTest, YesWithTheGameShownSavesEverything) {
         EXPECT_EQ(stored(key, "Options"), value) << key << ", either spelling";
     }
     EXPECT_EQ(fake.store.values.size(), expected.size()) << "nothing else is written";
+    EXPECT_EQ(fake.store.commits, 1) << "one write: a kill part-way leaves no mix of two games";
     ASSERT_FALSE(fake.display.changes.empty());
     EXPECT_EQ(fake.display.changes.back(), (std::pair<int, int>{1280, 1024}));
 }

@@ -94,9 +94,10 @@ std::string FakeStore::get(std::string_view app, std::string_view section, std::
     return it == values.end() ? std::string() : it->second;
 }
 
-void FakeStore::set(std::string_view app, std::string_view section, std::string_view key, std::string_view value) {
+void FakeStore::setAll(std::string_view app, std::span<const StoreValue> batch) {
     if (failWrites) throw StoreError("the settings store cannot be written");
-    values[path(app, section, key)] = std::string(value);
+    for (const StoreValue& v : batch) values[path(app, v.section, v.key)] = v.value;
+    ++commits;
 }
 
 namespace {

@@ -125,10 +125,13 @@ public:
 class FakeStore final : public SettingsStore {
 public:
     std::string get(std::string_view app, std::string_view section, std::string_view key) override;
-    void set(std::string_view app, std::string_view section, std::string_view key, std::string_view value) override;
+    void setAll(std::string_view app, std::span<const StoreValue> batch) override;
+    using SettingsStore::set;
     // Keys as "app/section/key", lower-cased.
     std::map<std::string, std::string> values;
     bool failWrites = false;
+    // How many writes reached the store, each stored whole.
+    int commits = 0;
     static std::string path(std::string_view app, std::string_view section, std::string_view key);
 };
 

@@ -5,12 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,74 @@ TEST_F(SettingsStore, AStoreThatCannotBeWrittenIsReported) {
     }
 }
 
+// Bytes that no INI reader makes sense of, the same in every run.
+QByteArray noise(int size) {
+    std::mt19937 random(20261217);
+    QByteArray bytes;
+    while (bytes.size() < size) {
+        const char ch = static_cast<char>(random() & 0xff);
+        if (ch != '=' && ch != '[' && ch != '\n' && ch != '\r') bytes.append(ch);
+    }
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A store the settings library cannot parse holds nothing the game can
+// trust: it reads as empty, and the next write replaces it and succeeds.
+TEST_F(SettingsStore, AFileThatCannotBeParsedReadsEmptyAndTheNextWriteReplacesIt) {
+    struct Case {
+        const char* what;
+        QByteArray text;
+    };
+    const std::vector<Case> cases{
+        {"noise before a sound section", noise(64) + "\n[options]\nlicense=1\nsound=1\n"},
+        {"noise alone", noise(64)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir scratch;
+        QtSettingsStore damaged(scratch.path());
+        writeFile(damaged.fileFor(kApp), c.text);
+        EXPECT_EQ(damaged.get(kApp, "Options", "license"), "");
+        EXPECT_EQ(damaged.get(kApp, "options", "sound"), "");
+
+        EXPECT_NO_THROW(damaged.set(kApp, "Options", "license", "1"));
+        EXPECT_EQ(damaged.get(kApp, "options", "license"), "1");
+        EXPECT_EQ(damaged.get(kApp, "options", "sound"), "") << "nothing of the damaged file comes back";
+        QFile f(damaged.fileFor(kApp));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("[options]\nlicense=1\n"));
+        EXPECT_EQ(QtSettingsStore(scratch.path()).get(kApp, "options", "license"), "1");
+    }
+}
+
+TEST_F(SettingsStore, NamesEditedInAnotherCaseAreFound) {
+    writeFile(store.fileFor(kApp), "[Options]\nSound=1\n[options]\ndelay=70\n");
+    EXPECT_EQ(store.get(kApp, "options", "sound"), "1");
+    EXPECT_EQ(store.get(kApp, "Options", "delay"), "70");
+    store.set(kApp, "options", "sound", "0");
+    EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "SOUND"), "0");
+}
+
+TEST_F(SettingsStore, AStoreKeptElsewhereThroughALinkStaysALink) {
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("keno.ini"));
+    writeFile(target, "[options]\nsound=1\n");
+    ASSERT_TRUE(QFile::link(target, store.fileFor(kApp)));
+    EXPECT_EQ(store.get(kApp, "options", "sound"), "1");
+    store.set(kApp, "options", "delay", "70");
+    EXPECT_TRUE(QFileInfo(store.fileFor(kApp)).isSymLink());
+    EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "delay"), "70");
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[options]\ndelay=70\nsound=1\n"));
+}
+
 // Makes every write beyond the given file size fail, for root too.
 class FileSizeLimit {
 public:
@@ -145,6 +215,21 @@ TEST_F(SettingsStore, AFailedWriteLeavesTheStoredValue) {
     // The store works again once the disk takes the write.
     store.set(kApp, "options", "delay", "5000");
     EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "delay"), "5000");
+}
+
+// A damaged file in a store that cannot take the write is still a failure,
+// and the file stays as it was.
+TEST_F(SettingsStore, ADamagedFileThatCannotBeReplacedIsReported) {
+    const QByteArray damaged = noise(16);
+    writeFile(store.fileFor(kApp), damaged);
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(damaged.size()));
+        EXPECT_THROW(store.set(kApp, "options", "playersname", "a name longer than the file"), keno::StoreError);
+    }
+    QFile f(store.fileFor(kApp));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), damaged);
+    EXPECT_EQ(store.get(kApp, "options", "playersname"), "");
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ bool FormWindow::handleKey(QObject* watched, QKeyEvent* event) {
     // Every key is offered once, by the widget that received it first.
     QWidget* focus = QApplication::focusWidget();
     if (watched != focus && !(watched == this && (focus == nullptr || focus->window() != this))) return false;
-    const int vk = virtualKey(event->key());
+    const int vk = virtualKey(*event);
     if (vk == 0 || !form_) return false;
     const int shift = shiftState(static_cast<int>(event->modifiers()));
     form_->keyDown(vk, shift);

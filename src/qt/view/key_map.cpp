@@ -174,8 +174,6 @@ int virtualKey(const QKeyEvent& event) {
     return byCharacter(key);
 }
 
-int virtualKey(int qtKey) { return byCharacter(qtKey); }
-
 int shiftState(int qtModifiers) {
     int s = 0;
     if (qtModifiers & Qt::ShiftModifier) s |= keys::ShiftMask;

@@ -12,11 +12,6 @@ namespace keno::qtui {
 // 0 when the key has no code of its own.
 int virtualKey(const QKeyEvent& event);
 
-// The key code alone cannot tell the number pad or the key under a shifted
-// character; kept only until every caller passes the event.
-[[deprecated("pass the QKeyEvent: the key code alone loses the number pad and the physical key")]]
-int virtualKey(int qtKey);
-
 // The shift-state bits of keno::keys for Qt's modifiers.
 int shiftState(int qtModifiers);
 

@@ -1,0 +1,73 @@
+// The quit's save through the real settings store on disk: the settings
+// window's savesession, all 89 values, with a new game each time.
+// Goal: under 10 ms, one replacement of the store file per save.
+//   cmake --build BUILD --target keno_store_bench && BUILD/bench/keno_store_bench
+
+#include <benchmark/benchmark.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <string>
+
+#include "common/registry.h"
+#include "qt/qt_platform.h"
+#include "shell/options.h"
+
+namespace {
+
+// How often the file `name` in the watched folder was renamed into place.
+int replacements(int watch, const std::string& name) {
+    int count = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && (event->mask & IN_MOVED_TO) && name == event->name) ++count;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return count;
+}
+
+void BM_QuitSave(benchmark::State& state) {
+    // A folder on the disk the store would live on, not a RAM disk.
+    QTemporaryDir dir(QFileInfo(keno::qtui::QtSettingsStore::defaultDirectory()).absoluteFilePath() +
+                      QStringLiteral("/keno-bench-XXXXXX"));
+    keno::qtui::QtPlatform qt(dir.path());
+    keno::Global g;
+    keno::Registry registry(g, qt.platform);
+    keno::Options& options = registry.get<keno::Options>();
+    g.gametype = keno::gamenew;
+    options.savesession();  // the store exists from here on
+
+    const int watch = inotify_init1(IN_NONBLOCK);
+    inotify_add_watch(watch, dir.path().toLocal8Bit().constData(), IN_MOVED_TO);
+    const std::string name = QFileInfo(qt.store.fileFor(keno::kAppTitle)).fileName().toStdString();
+    int replaced = 0;
+    for (auto _ : state) {
+        g.credits += 1;
+        g.checks[static_cast<std::size_t>(1 + static_cast<int>(g.credits) % keno::kSpots)] = keno::checkon;
+        options.savesession();
+        state.PauseTiming();
+        replaced += replacements(watch, name);
+        state.ResumeTiming();
+    }
+    close(watch);
+    state.counters["replacements_per_save"] = static_cast<double>(replaced) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_QuitSave)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,182 @@
+// The game on the real settings store: the quit's save replaces the file
+// once, a kill at any moment leaves the last quit's game or the new one
+// whole, and a store file that cannot be parsed is replaced without a word.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "fake/fake_platform.h"
+#include "machine/board.h"
+#include "qt/platform/qt_settings_store.h"
+#include "shell/frmtip.h"
+#include "shell/options.h"
+
+namespace keno {
+namespace {
+
+// The settings window over the fake platform, with the real store.
+struct StoreWorld {
+    explicit StoreWorld(const QString& directory) : store(directory) {}
+    fake::FakePlatform fake;
+    qtui::QtSettingsStore store;
+    Platform platform{fake.clock,   fake.pump,    fake.sound,  fake.random, fake.dialogs, fake.printer,
+                      fake.display, fake.screen,  store,       fake.program, fake.locale, nullptr};
+    Global g;
+    Registry registry{g, platform};
+};
+
+// A game that differs from the one before it in every value the quit saves.
+void playGeneration(Global& g, int k) {
+    g.soundflag = static_cast<Integer>(k % 2);
+    g.drawdelay = 1 + k % 500;
+    g.gametype = static_cast<Integer>(1 + k % 3);
+    g.fullmode = static_cast<Integer>(k % 2);
+    g.credits = g.coinsout = g.totalbet = g.hopper2 = g.totaldeals = k;
+    for (int n = 1; n <= kSpots; ++n) g.checks[static_cast<std::size_t>(n)] = (n + k) % 3 == 0 ? checkon : checkoff;
+}
+
+// What the store holds after the quit of generation k.
+std::map<std::string, std::string> storedGeneration(int k) {
+    const std::string whole = std::to_string(k);
+    std::map<std::string, std::string> values{
+        {"sound", std::to_string(k % 2)},       {"delay", std::to_string(1 + k % 500)},
+        {"previousgame", std::to_string(1 + k % 3)}, {"fullmode", std::to_string(k % 2)},
+        {"lastcredits", whole}, {"coinsout", whole}, {"totalbet", whole}, {"hopper2", whole}, {"totaldeals", whole}};
+    for (int n = 1; n <= kSpots; ++n) values["c" + std::to_string(n)] = (n + k) % 3 == 0 ? "1" : "0";
+    return values;
+}
+
+std::map<std::string, std::string> storedNow(const QString& directory) {
+    qtui::QtSettingsStore store(directory);
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : storedGeneration(0)) values[key] = store.get(kAppTitle, "options", key);
+    return values;
+}
+
+TEST(QuitSave, ReplacesTheStoreFileOnceAndNeverWritesItInPlace) {
+    QTemporaryDir dir;
+    StoreWorld w(dir.path());
+    Options& o = w.registry.get<Options>();
+    playGeneration(w.g, 1);
+    o.savesession();  // the store exists from here on
+
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, dir.path().toLocal8Bit().constData(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+    playGeneration(w.g, 2);
+    o.savesession();
+
+    const std::string name = w.store.fileFor(kAppTitle).section(QLatin1Char('/'), -1).toStdString();
+    int replaced = 0, writtenInPlace = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && name == event->name) {
+                if (event->mask & IN_MOVED_TO) ++replaced;
+                if (event->mask & IN_CLOSE_WRITE) ++writtenInPlace;
+            }
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(writtenInPlace, 0);
+    EXPECT_EQ(storedNow(dir.path()), storedGeneration(2));
+}
+
+// A child saves one game after another until it is killed; whenever that
+// happens, the store holds one of its games whole.
+TEST(QuitSave, AKillPartWayLeavesOneWholeGame) {
+    QTemporaryDir dir;
+    {
+        StoreWorld w(dir.path());
+        playGeneration(w.g, 0);
+        w.registry.get<Options>().savesession();
+    }
+    int last = 0;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0) << std::strerror(errno);
+        if (child == 0) {
+            StoreWorld w(dir.path());
+            Options& o = w.registry.get<Options>();
+            for (int k = last + 1; k < last + 100000; ++k) {
+                playGeneration(w.g, k);
+                o.savesession();
+            }
+            _exit(0);
+        }
+        usleep(static_cast<useconds_t>(40000 + round * 9000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
+
+        const std::map<std::string, std::string> stored = storedNow(dir.path());
+        const int k = std::stoi(stored.at("lastcredits"));
+        EXPECT_EQ(stored, storedGeneration(k));
+        EXPECT_GE(k, last) << "an older game came back";
+        last = k;
+    }
+    EXPECT_GT(last, 0) << "no save ended before a kill";
+}
+
+// Garbage, alone or before a sound section, as an edit from outside might
+// leave the store.
+void damageStore(const QString& file, bool withSection) {
+    static const char kGarbage[] = "\x93\x01\xfe\x7f garbage \xc3(\x00\x11\n\xff\xfe\n";
+    QByteArray bytes(kGarbage, sizeof kGarbage - 1);
+    if (withSection) bytes += "[options]\nlicense=1\nlastcredits=70\n";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+TEST(DamagedStore, TheQuitSavesWithoutAskingAndTheNextRunReadsTheGame) {
+    QTemporaryDir dir;
+    {
+        StoreWorld w(dir.path());
+        damageStore(w.store.fileFor(kAppTitle), true);
+        Options& o = w.registry.get<Options>();
+        EXPECT_EQ(w.g.lastcredits, 0) << "a damaged store reads as empty";
+        o.show();
+        playGeneration(w.g, 7);
+        w.registry.get<Board>().show();
+        w.fake.dialogs.answers.push_back(MsgResult::Yes);
+        o.click("exit");
+        ASSERT_EQ(w.fake.dialogs.messages.size(), 1u) << w.fake.dialogs.messages.back().text;
+        EXPECT_TRUE(w.fake.program.ended);
+    }
+    EXPECT_EQ(storedNow(dir.path()), storedGeneration(7));
+}
+
+TEST(DamagedStore, AcceptingTheTermsStoresTheAcceptance) {
+    QTemporaryDir dir;
+    {
+        StoreWorld w(dir.path());
+        damageStore(w.store.fileFor(kAppTitle), false);
+        FrmTip::start(w.registry);
+        FrmTip& tip = w.registry.get<FrmTip>();
+        ASSERT_TRUE(tip.visible());
+        tip.click("accept");
+        tip.click("cmdOK");
+    }
+    StoreWorld next(dir.path());
+    FrmTip::start(next.registry);
+    EXPECT_FALSE(next.registry.isLoaded(FrmTip::kName)) << "the terms are not asked again";
+}
+
+}  // namespace
+}  // namespace keno
