@@ -172,66 +172,80 @@ TEST_P(ViewConformance, EveryFixedLabelHoldsItsTextInItsPlace) {
     }
 }
 
+// What the rendered widget shows of the control's colours.
+void expectColours(const Control& c, QWidget* wid) {
+    const QImage shot = wid->grab().toImage();
+    const auto fore = c.foreColor();
+    const auto back = c.backColor();
+    switch (c.kind()) {
+        case ControlKind::Frame: {
+            auto* group = static_cast<QGroupBox*>(wid);
+            if (back) {
+                // Wherever no child lies, the frame shows its own ground.
+                std::set<QRgb> ground;
+                for (int y = 30; y < wid->height() - 6; y += 7)
+                    for (int x = 6; x < wid->width() - 6; x += 7) {
+                        bool covered = false;
+                        for (QObject* child : wid->children())
+                            if (auto* cw = qobject_cast<QWidget*>(child))
+                                covered = covered || cw->geometry().adjusted(-2, -2, 2, 2).contains(x, y);
+                        if (!covered) ground.insert(shot.pixel(x, y));
+                    }
+                EXPECT_EQ(ground, (std::set<QRgb>{qtui::colorOf(*back).rgb()}));
+            }
+            if (fore) {
+                // The caption, in the top line of the frame.
+                const QRect title(0, 0, group->width(), QFontMetrics(group->font()).height());
+                EXPECT_LT(nearest(shot, qtui::colorOf(*fore), title), 60);
+            }
+            break;
+        }
+        case ControlKind::Label:
+            if (back && !c.row().transparent) {
+                const int inset = c.row().bordered ? 2 : 0;
+                EXPECT_EQ(shot.pixelColor(inset, inset), qtui::colorOf(*back));
+            }
+            if (fore && !c.caption().empty() && c.caption() != " ") {
+                EXPECT_LT(nearest(shot, qtui::colorOf(*fore)), 60);
+            }
+            break;
+        case ControlKind::PictureButton:
+            // Around the face: its own ground, or the toolkit's button colour.
+            EXPECT_EQ(shot.pixelColor(0, 0), back ? qtui::colorOf(*back) : wid->palette().color(QPalette::Button));
+            break;
+        case ControlKind::Button:
+            if (back) {
+                EXPECT_EQ(shot.pixelColor(5, wid->height() / 2), qtui::colorOf(*back));
+            }
+            break;
+        case ControlKind::PictureBox:
+            if (back && c.picture().empty()) {
+                EXPECT_EQ(shot.pixelColor(wid->width() / 2, wid->height() / 2), qtui::colorOf(*back));
+            }
+            if (c.row().bordered) {
+                EXPECT_NE(shot.pixelColor(0, 0), shot.pixelColor(4, 4));
+            }
+            break;
+        default: break;
+    }
+}
+
 TEST_P(ViewConformance, EveryWidgetShowsTheColoursOfItsRow) {
     for (const auto& owned : form->controls()) {
-        const Control& c = *owned;
-        QWidget* wid = window->widget(c.name());
-        if (!wid || c.kind() == ControlKind::Line) continue;
-        SCOPED_TRACE(c.name());
-        const QImage shot = wid->grab().toImage();
-        const auto fore = c.foreColor();
-        const auto back = c.backColor();
-        switch (c.kind()) {
-            case ControlKind::Frame: {
-                auto* group = static_cast<QGroupBox*>(wid);
-                if (back) {
-                    // Wherever no child lies, the frame shows its own ground.
-                    std::set<QRgb> ground;
-                    for (int y = 30; y < wid->height() - 6; y += 7)
-                        for (int x = 6; x < wid->width() - 6; x += 7) {
-                            bool covered = false;
-                            for (QObject* child : wid->children())
-                                if (auto* cw = qobject_cast<QWidget*>(child))
-                                    covered = covered || cw->geometry().adjusted(-2, -2, 2, 2).contains(x, y);
-                            if (!covered) ground.insert(shot.pixel(x, y));
-                        }
-                    EXPECT_EQ(ground, (std::set<QRgb>{qtui::colorOf(*back).rgb()}));
-                }
-                if (fore) {
-                    // The caption, in the top line of the frame.
-                    const QRect title(0, 0, group->width(), QFontMetrics(group->font()).height());
-                    EXPECT_LT(nearest(shot, qtui::colorOf(*fore), title), 60);
-                }
-                break;
-            }
-            case ControlKind::Label:
-                if (back && !c.row().transparent) {
-                    const int inset = c.row().bordered ? 2 : 0;
-                    EXPECT_EQ(shot.pixelColor(inset, inset), qtui::colorOf(*back));
-                }
-                if (fore && !c.caption().empty() && c.caption() != " ") {
-                    EXPECT_LT(nearest(shot, qtui::colorOf(*fore)), 60);
-                }
-                break;
-            case ControlKind::PictureButton:
-                // Around the face: its own ground, or the toolkit's button colour.
-                EXPECT_EQ(shot.pixelColor(0, 0), back ? qtui::colorOf(*back) : wid->palette().color(QPalette::Button));
-                break;
-            case ControlKind::Button:
-                if (back) {
-                    EXPECT_EQ(shot.pixelColor(5, wid->height() / 2), qtui::colorOf(*back));
-                }
-                break;
-            case ControlKind::PictureBox:
-                if (back && c.picture().empty()) {
-                    EXPECT_EQ(shot.pixelColor(wid->width() / 2, wid->height() / 2), qtui::colorOf(*back));
-                }
-                if (c.row().bordered) {
-                    EXPECT_NE(shot.pixelColor(0, 0), shot.pixelColor(4, 4));
-                }
-                break;
-            default: break;
-        }
+        QWidget* wid = window->widget(owned->name());
+        if (!wid || owned->kind() == ControlKind::Line) continue;
+        SCOPED_TRACE(owned->name());
+        expectColours(*owned, wid);
+    }
+}
+
+TEST_P(ViewConformance, EveryWidgetFollowsALaterChangeOfItsBackColour) {
+    for (const auto& owned : form->controls()) {
+        QWidget* wid = window->widget(owned->name());
+        if (!wid || !owned->backColor() || owned->kind() == ControlKind::Line) continue;
+        SCOPED_TRACE(owned->name());
+        owned->setBackColor(Rgb{20, 160, 90});
+        expectColours(*owned, wid);
     }
 }
 
