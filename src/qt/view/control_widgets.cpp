@@ -95,6 +95,10 @@ void FaceButton::paintEvent(QPaintEvent*) {
     const bool sunk = isDown() || isChecked();
     const QBrush face = palette().brush(QPalette::Button);
     qDrawWinButton(&p, rect(), palette(), sunk, &face);
+    // A chosen button that is not held shows a dithered face, so that it
+    // stands apart from one merely pressed.
+    if (isChecked() && !isDown())
+        p.fillRect(rect().adjusted(2, 2, -2, -2), QBrush(palette().color(QPalette::Light), Qt::Dense4Pattern));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());
     p.drawText(rect().translated(sunk ? 1 : 0, sunk ? 1 : 0), Qt::AlignCenter | Qt::TextShowMnemonic, text());
