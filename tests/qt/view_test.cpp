@@ -275,6 +275,16 @@ TEST_F(ViewMenus, AnEntryOfTheBarWithoutEntriesOfItsOwnRunsItsHandlerOnItsAltKey
     EXPECT_EQ(form.clicks, (std::vector<std::string>{"go"}));
 }
 
+TEST_F(ViewMenus, AltAloneLeadsIntoTheBarWhereEnterRunsTheChosenEntry) {
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Alt);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Return);
+    EXPECT_EQ(form.clicks, (std::vector<std::string>{"newplayer"}));
+}
+
 TEST_F(ViewMenus, AnEntryLooksTheSameUncheckedBeforeAndAfterItWasChecked) {
     QMenu* menu = window->action("opts")->menu();
     ASSERT_NE(menu, nullptr);
