@@ -245,6 +245,8 @@ TEST_P(ViewConformance, EveryWidgetFollowsALaterChangeOfItsBackColour) {
         if (!wid || !owned->backColor() || owned->kind() == ControlKind::Line) continue;
         SCOPED_TRACE(owned->name());
         owned->setBackColor(Rgb{20, 160, 90});
+        // Without its picture a picture box shows its ground all over.
+        if (owned->kind() == ControlKind::PictureBox) owned->setPicture("");
         expectColours(*owned, wid);
     }
 }

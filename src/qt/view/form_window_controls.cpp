@@ -321,7 +321,12 @@ void FormWindow::applyGround(const Control& c, QWidget* w) {
             static_cast<QLabel*>(w)->setFrameStyle(row.bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
             break;
         case ControlKind::PictureBox:
-            if (back) fillGround(w, colorOf(*back));
+            if (back) {
+                // An image lets what lies beneath show; a picture box with a
+                // colour covers it.
+                w->setAttribute(Qt::WA_NoSystemBackground, false);
+                fillGround(w, colorOf(*back));
+            }
             static_cast<ImageWidget*>(w)->setBordered(row.bordered);
             break;
         case ControlKind::Frame:
