@@ -53,10 +53,10 @@ void Form::setCaption(std::string text) {
 
 void Form::show() {
     if (unloaded_) return;
-    if (!visible_) {
-        visible_ = true;
-        formChanged(FormProp::Visible);
-    }
+    // Showing a window that is already shown brings it to the front, so the
+    // view hears of every show.
+    visible_ = true;
+    formChanged(FormProp::Visible);
     activate();
 }
 

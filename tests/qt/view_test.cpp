@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QStandardPaths>
+#include <functional>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -14,6 +20,7 @@
 #include "qt/view/control_widgets.h"
 #include "qt/view/form_window.h"
 #include "qt/view/qt_views.h"
+#include "qt_world.h"
 
 namespace keno {
 namespace {
@@ -34,16 +41,6 @@ public:
 
 protected:
     void onClick(std::string_view c) override { clicks.emplace_back(c); }
-};
-
-// A fake platform whose windows are real Qt windows.
-struct QtWorld {
-    fake::FakePlatform fake;
-    qtui::QtViews views;
-    Platform platform{fake.clock, fake.pump,    fake.sound,  fake.random, fake.dialogs, fake.printer,
-                      fake.display, fake.screen, fake.store, fake.program, fake.locale, &views};
-    Global g;
-    Registry registry{g, platform};
 };
 
 class ViewTest : public ::testing::Test {
@@ -166,24 +163,155 @@ protected:
     void onChange(std::string_view) override { ++changes; }
 };
 
-TEST(ViewScrollBar, ABarRunningFromLargeToSmallMovesTheValueTheWayItsThumbGoes) {
+// Every way of moving the thumb, as a player does it with the mouse and the
+// keys: the thumb goes where the player pointed, and to the right the value
+// gets smaller.
+struct BarMove {
+    const char* name;
+    std::function<void(QScrollBar*)> move;
+};
+
+void PrintTo(const BarMove& m, std::ostream* os) { *os << m.name; }
+
+void clickAt(QScrollBar* bar, QPoint at) {
+    QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+}
+
+class ViewScrollBar : public ::testing::TestWithParam<BarMove> {};
+
+TEST_P(ViewScrollBar, MovingTheThumbRightMakesTheValueOfABarFromLargeToSmallSmaller) {
     QtWorld w;
     BarForm& form = w.registry.get<BarForm>();
     form.show();
     auto* bar = qobject_cast<QScrollBar*>(w.views.windowOf(form)->widget("speed"));
     ASSERT_NE(bar, nullptr);
     // The largest value lies at the left end.
-    EXPECT_TRUE(bar->invertedAppearance());
-    EXPECT_EQ(bar->value(), 50);
-    // A step to the right makes the value smaller, and the window hears of it.
-    bar->setFocus();
-    QTest::keyClick(bar, Qt::Key_Right);
-    EXPECT_EQ(form.control("speed").value(), 49);
-    EXPECT_EQ(form.changes, 1);
-    // Set from code, the thumb follows and the change handler runs once.
     form.control("speed").setValue(500);
-    EXPECT_EQ(bar->value(), 500);
-    EXPECT_EQ(form.changes, 2);
+    EXPECT_EQ(scrollPart(bar, QStyle::SC_ScrollBarSlider).left(), scrollPart(bar, QStyle::SC_ScrollBarGroove).left());
+    form.control("speed").setValue(250);
+    const int changes = form.changes;
+    const int thumb = scrollPart(bar, QStyle::SC_ScrollBarSlider).x();
+    GetParam().move(bar);
+    EXPECT_LT(form.control("speed").value(), 250);
+    EXPECT_GT(form.changes, changes);
+    EXPECT_GT(scrollPart(bar, QStyle::SC_ScrollBarSlider).x(), thumb);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, ViewScrollBar,
+    ::testing::Values(
+        BarMove{"RightArrow",
+                [](QScrollBar* bar) {
+                    // One step moves the thumb less than a pixel: hold the arrow.
+                    for (int i = 0; i < 10; ++i) clickAt(bar, scrollPart(bar, QStyle::SC_ScrollBarAddLine).center());
+                }},
+        BarMove{"TrackRightOfTheThumb",
+                [](QScrollBar* bar) { clickAt(bar, scrollPart(bar, QStyle::SC_ScrollBarAddPage).center()); }},
+        BarMove{"DragToTheRight",
+                [](QScrollBar* bar) {
+                    const QPoint from = scrollPart(bar, QStyle::SC_ScrollBarSlider).center();
+                    const QPoint to = from + QPoint(40, 0);
+                    QTest::mousePress(bar, Qt::LeftButton, {}, from);
+                    QMouseEvent drag(QEvent::MouseMove, to, bar->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                                     Qt::NoModifier);
+                    QApplication::sendEvent(bar, &drag);
+                    QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+                }},
+        BarMove{"RightKey",
+                [](QScrollBar* bar) {
+                    bar->setFocus();
+                    for (int i = 0; i < 10; ++i) QTest::keyClick(bar, Qt::Key_Right);
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace keno
+
+namespace keno {
+namespace {
+
+const ControlRow kMenuRows[] = {
+    {.name = "opts", .kind = ControlKind::Menu, .caption = "&Options"},
+    {.name = "alpha", .kind = ControlKind::Menu, .caption = "&Alpha", .parent = "opts"},
+    {.name = "beta", .kind = ControlKind::Menu, .caption = "&Beta", .parent = "opts"},
+    {.name = "go", .kind = ControlKind::Menu, .caption = "&Go"},
+    {.name = "newplayer", .kind = ControlKind::Menu, .caption = "New Player"},
+};
+
+class MenuForm final : public Form {
+public:
+    static constexpr const char* kName = "menuform";
+    explicit MenuForm(Registry& r) : Form(r, {.name = "menuform", .width = 300, .height = 100}, kMenuRows) {}
+    std::vector<std::string> clicks;
+
+protected:
+    void onClick(std::string_view c) override { clicks.emplace_back(c); }
+};
+
+class ViewMenus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        window = w.views.windowOf(form);
+        bar = window->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+    }
+    QtWorld w;
+    MenuForm& form = w.registry.get<MenuForm>();
+    qtui::FormWindow* window = nullptr;
+    QMenuBar* bar = nullptr;
+};
+
+TEST_F(ViewMenus, AnEntryOfTheBarWithoutEntriesOfItsOwnRunsItsHandlerOnAClick) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->action("newplayer")).center());
+    EXPECT_EQ(form.clicks, (std::vector<std::string>{"newplayer"}));
+}
+
+TEST_F(ViewMenus, AnEntryOfTheBarWithoutEntriesOfItsOwnRunsItsHandlerOnItsAltKey) {
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(form.clicks, (std::vector<std::string>{"go"}));
+}
+
+TEST_F(ViewMenus, AltAloneLeadsIntoTheBarWhereEnterRunsTheChosenEntry) {
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Alt);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Return);
+    EXPECT_EQ(form.clicks, (std::vector<std::string>{"newplayer"}));
+}
+
+TEST_F(ViewMenus, AnEntryLooksTheSameUncheckedBeforeAndAfterItWasChecked) {
+    QMenu* menu = window->action("opts")->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->adjustSize();
+    const QImage before = menu->grab().toImage();
+    form.control("alpha").setChecked(true);
+    EXPECT_NE(menu->grab().toImage(), before) << "a checked entry shows its mark";
+    form.control("alpha").setChecked(false);
+    EXPECT_EQ(menu->grab().toImage(), before);
+}
+
+}  // namespace
+}  // namespace keno
+
+namespace keno {
+namespace {
+
+TEST(ViewRaise, ShowingAShownWindowBringsItToTheFront) {
+    if (QStandardPaths::findExecutable("xvfb-run").isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
+    QProcess helper;
+    helper.start("xvfb-run", {"-a", "-s", "-screen 0 640x480x24", KENO_RAISE_HELPER});
+    ASSERT_TRUE(helper.waitForFinished(30000));
+    ASSERT_EQ(helper.exitCode(), 0) << helper.readAllStandardError().toStdString();
+    const QStringList order = QString::fromUtf8(helper.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    // Bottom to top: the window shown last lies in front, until the first
+    // one is shown again.
+    EXPECT_EQ(order, (QStringList{"first second", "second first"}));
 }
 
 }  // namespace

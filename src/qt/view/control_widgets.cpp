@@ -1,11 +1,23 @@
 #include "qt/view/control_widgets.h"
 
 #include <QMouseEvent>
+#include <qdrawutil.h>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 
 namespace keno::qtui {
+
+namespace {
+
+void drawFocus(QWidget* w, QPainter& p, QRect around) {
+    QStyleOptionFocusRect opt;
+    opt.initFrom(w);
+    opt.rect = around;
+    w->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, w);
+}
+
+}  // namespace
 
 ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
@@ -17,10 +29,17 @@ void ImageWidget::setImage(QImage image) {
     update();
 }
 
+void ImageWidget::setBordered(bool on) {
+    bordered_ = on;
+    update();
+}
+
 void ImageWidget::paintEvent(QPaintEvent*) {
-    if (image_.isNull()) return;
+    if (image_.isNull() && !bordered_) return;
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), image_);
+    const int inset = bordered_ ? 2 : 0;
+    if (!image_.isNull()) p.drawImage(QPoint(inset, inset), image_);
+    if (bordered_) qDrawWinPanel(&p, rect(), palette(), true);
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* event) {
@@ -33,7 +52,7 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
-PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent), background_(Qt::black) {
+PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -56,7 +75,7 @@ QSize PictureButton::sizeHint() const { return face_.isNull() ? QSize(75, 25) : 
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), background_);
+    p.fillRect(rect(), background_.isValid() ? background_ : palette().color(QPalette::Button));
     const QImage& shown = (isDown() && !pressed_.isNull()) ? pressed_ : face_;
     if (!shown.isNull()) {
         QPixmap pix = QPixmap::fromImage(shown);
@@ -68,21 +87,51 @@ void PictureButton::paintEvent(QPaintEvent*) {
         const QPoint at((width() - pix.width()) / 2, (height() - pix.height()) / 2);
         p.drawPixmap(at, pix);
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect opt;
-        opt.initFrom(this);
-        opt.rect = rect().adjusted(1, 1, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
-    }
+    if (hasFocus()) drawFocus(this, p, rect().adjusted(1, 1, -2, -2));
 }
 
-LineWidget::LineWidget(QWidget* parent, QPoint from, QPoint to, int width, QColor color)
-    : QWidget(parent), from_(from), to_(to), width_(width), color_(color) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+void FaceButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const bool sunk = isDown() || isChecked();
+    const QBrush face = palette().brush(QPalette::Button);
+    qDrawWinButton(&p, rect(), palette(), sunk, &face);
+    // A chosen button that is not held shows a dithered face, so that it
+    // stands apart from one merely pressed.
+    if (isChecked() && !isDown())
+        p.fillRect(rect().adjusted(2, 2, -2, -2), QBrush(palette().color(QPalette::Light), Qt::Dense4Pattern));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.setFont(font());
+    p.drawText(rect().translated(sunk ? 1 : 0, sunk ? 1 : 0), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus()) drawFocus(this, p, rect().adjusted(4, 4, -4, -4));
+}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QColor ground = palette().color(QPalette::Window);
+    if (autoFillBackground()) p.fillRect(rect(), ground);
+    const QFontMetrics metrics(font());
+    qDrawShadeRect(&p, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1);
+    if (title().isEmpty()) return;
+    const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    p.fillRect(caption, ground);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(caption, Qt::AlignCenter, title());
+}
+
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void LineWidget::setEnds(QPoint from, QPoint to, int width) {
+    width_ = width;
     const QRect box = QRect(from, to).normalized().adjusted(-width, -width, width, width);
     setGeometry(box);
-    from_ -= box.topLeft();
-    to_ -= box.topLeft();
+    from_ = from - box.topLeft();
+    to_ = to - box.topLeft();
+    update();
+}
+
+void LineWidget::setColor(QColor c) {
+    color_ = c;
+    update();
 }
 
 void LineWidget::paintEvent(QPaintEvent*) {

@@ -3,6 +3,8 @@
 // rectangle, a button drawn from pictures, and a line.
 
 #include <QAbstractButton>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -16,6 +18,8 @@ class ImageWidget final : public QWidget {
 public:
     explicit ImageWidget(QWidget* parent);
     void setImage(QImage image);
+    // A sunken two-pixel border; the picture then starts inside it.
+    void setBordered(bool on);
     const QImage& image() const { return image_; }
 
 signals:
@@ -29,16 +33,19 @@ protected:
 private:
     QImage image_;
     bool pressed_ = false;
+    bool bordered_ = false;
 };
 
 // Shows its face, its pressed face while held down, and a dimmed face while
-// disabled. The face is centred on a plain background.
+// disabled. The face is centred on a plain ground: its own colour when it
+// has one, the toolkit's button colour otherwise.
 class PictureButton final : public QAbstractButton {
     Q_OBJECT
 public:
     explicit PictureButton(QWidget* parent);
     void setFace(QImage face);
     void setPressedFace(QImage face);
+    // An invalid colour stands for the toolkit's button colour.
     void setBackground(QColor c);
     QSize sizeHint() const override;
 
@@ -51,17 +58,43 @@ private:
     QColor background_;
 };
 
+// A push button whose face is painted flat in its palette's button colour
+// (the colour its row gives), in a raised bevel that sinks while held down or
+// chosen.
+class FaceButton final : public QPushButton {
+public:
+    explicit FaceButton(QWidget* parent) : QPushButton(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A frame that paints its whole rectangle in its palette's window colour,
+// over whatever lies beneath, with an etched border and its caption in its
+// palette's text colour.
+class FrameBox final : public QGroupBox {
+public:
+    explicit FrameBox(QWidget* parent) : QGroupBox(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A straight line between two points of its parent, which it covers
+// without taking clicks.
 class LineWidget final : public QWidget {
 public:
-    LineWidget(QWidget* parent, QPoint from, QPoint to, int width, QColor color);
+    explicit LineWidget(QWidget* parent);
+    void setEnds(QPoint from, QPoint to, int width);
+    void setColor(QColor c);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPoint from_, to_;
-    int width_;
-    QColor color_;
+    int width_ = 1;
+    QColor color_ = Qt::black;
 };
 
 }  // namespace keno::qtui

@@ -59,7 +59,6 @@ void ClientArea::paintEvent(QPaintEvent*) {
 
 FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form.row())), form_(&form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowTitle(qs(form.caption()));
     if (!form.row().icon.empty()) setWindowIcon(QIcon(QPixmap::fromImage(bitmap(form.row().icon))));
     build();
 }
@@ -112,43 +111,38 @@ void FormWindow::build() {
     client_->setGeometry(0, menuHeight, row.width, row.height);
     setFixedSize(row.width, row.height + menuHeight);
     if (row.backColor) client_->setBackground(colorOf(*row.backColor));
-    client_->setPicture(pictureOf(form_->picture()));
     watch(client_);
     watch(this);
 
     // Frames first, so that their children can be placed inside them.
-    for (const auto& c : form_->controls()) {
-        if (c->kind() != ControlKind::Frame) continue;
-        QWidget* w = makeWidget(*c, client_);
-        widgets_[c->name()] = w;
-        names_[w] = c->name();
-    }
+    for (const auto& c : form_->controls())
+        if (c->kind() == ControlKind::Frame) addWidget(*c, client_);
     for (const auto& c : form_->controls()) {
         const ControlKind k = c->kind();
         if (k == ControlKind::Frame || k == ControlKind::Menu || k == ControlKind::MenuSeparator ||
             k == ControlKind::CommonDialog)
             continue;
         if (k == ControlKind::Timer) {
-            auto* timer = new QTimer(this);
-            timer->setInterval(c->row().interval);
-            const std::string name = c->name();
-            connect(timer, &QTimer::timeout, this, [this, name] {
-                if (form_) form_->timer(name);
-            });
-            if (c->enabled() && c->row().interval > 0) timer->start();
-            timers_[name] = timer;
+            makeTimer(*c);
+            applyAll(*c);
             continue;
         }
         QWidget* parent = client_;
         if (!c->row().parent.empty()) {
             if (QWidget* frame = widget(std::string(c->row().parent))) parent = frame;
         }
-        QWidget* w = makeWidget(*c, parent);
-        widgets_[c->name()] = w;
-        names_[w] = c->name();
+        addWidget(*c, parent);
     }
     stack();
-    move(form_->left(), form_->top());
+    for (FormProp p : {FormProp::Caption, FormProp::Picture, FormProp::Drawing, FormProp::Enabled, FormProp::Geometry})
+        applyForm(p);
+}
+
+void FormWindow::addWidget(const Control& c, QWidget* parent) {
+    QWidget* w = makeWidget(c, parent);
+    widgets_[c.name()] = w;
+    names_[w] = c.name();
+    applyAll(c);
 }
 
 void FormWindow::watch(QWidget* w) { w->installEventFilter(this); }

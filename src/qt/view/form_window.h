@@ -64,7 +64,13 @@ protected:
 
 private:
     void build();
+    // A widget without properties, its signals connected.
     QWidget* makeWidget(const Control& c, QWidget* parent);
+    void addWidget(const Control& c, QWidget* parent);
+    void makeTimer(const Control& c);
+    void applyAll(const Control& c);
+    void applyText(const Control& c, QWidget* w);
+    void applyGround(const Control& c, QWidget* w);
     void buildMenus();
     void stack();
     void watch(QWidget* w);

@@ -1,124 +1,126 @@
-// The widgets of a window's controls: built from the control rows, stacked,
-// and kept in step with the models.
+// The widgets of a window's controls. Each widget is made bare, with only its
+// signals connected; every property then reaches it through applyControl,
+// the one path that also carries the models' later changes.
 
 #include "qt/view/form_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <algorithm>
-#include <vector>
 
-#include "common/keys.h"
-#include "qt/artwork/artwork.h"
 #include "qt/view/control_widgets.h"
 #include "qt/view/fonts.h"
-#include "qt/view/key_map.h"
-#include "qt/view/scaled_screen.h"
 #include "qt/view/view_support.h"
 
 namespace keno::qtui {
 
+namespace {
+
+// Geometry and font come before the caption, so that a label that sizes
+// itself to its text measures it in its own font at its own place; the
+// range comes before the value.
+constexpr Prop kEveryProp[] = {Prop::Geometry, Prop::Font,    Prop::Caption,   Prop::Picture, Prop::PressedPicture,
+                               Prop::Range,    Prop::Value,   Prop::Checked,   Prop::ToolTip, Prop::ForeColor,
+                               Prop::BackColor, Prop::Enabled, Prop::Visible};
+
+void setRole(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, QColor c) {
+    QPalette pal = w->palette();
+    for (QPalette::ColorRole role : roles) pal.setColor(role, c);
+    w->setPalette(pal);
+}
+
+// Paints the widget's whole rectangle in `c`, over whatever lies beneath.
+void fillGround(QWidget* w, QColor c) {
+    setRole(w, {QPalette::Window}, c);
+    w->setAutoFillBackground(true);
+}
+
+QAbstractButton* makeChoice(const Control& c, QWidget* parent) {
+    if (c.row().graphical) {
+        // Drawn as a push button that stays down while chosen.
+        auto* push = new FaceButton(parent);
+        push->setCheckable(true);
+        push->setAutoExclusive(c.kind() == ControlKind::OptionButton);
+        return push;
+    }
+    if (c.kind() == ControlKind::CheckBox) return new QCheckBox(parent);
+    return new QRadioButton(parent);
+}
+
+}  // namespace
+
+void FormWindow::applyAll(const Control& c) {
+    for (Prop p : kEveryProp) applyControl(c, p);
+}
+
 QWidget* FormWindow::makeWidget(const Control& c, QWidget* parent) {
-    const ControlRow& row = c.row();
     const std::string name = c.name();
     QWidget* w = nullptr;
     switch (c.kind()) {
         case ControlKind::Image:
         case ControlKind::PictureBox: {
             auto* image = new ImageWidget(parent);
-            image->setImage(pictureOf(c.picture()));
             connect(image, &ImageWidget::clicked, this, [this, name] { clicked(name); });
-            if (c.kind() == ControlKind::PictureBox && c.backColor()) {
-                image->setAutoFillBackground(true);
-                QPalette pal = image->palette();
-                pal.setColor(QPalette::Window, colorOf(*c.backColor()));
-                image->setPalette(pal);
-            }
             w = image;
             break;
         }
         case ControlKind::Label: {
             auto* label = new QLabel(parent);
             label->setTextFormat(Qt::PlainText);  // text from outside is never markup
-            label->setText(qs(c.caption()));
-            label->setAlignment(alignOf(row.align));
-            label->setWordWrap(row.wordWrap);
-            QPalette pal = label->palette();
-            if (c.foreColor()) pal.setColor(QPalette::WindowText, colorOf(*c.foreColor()));
-            if (c.backColor() && !row.transparent) {
-                pal.setColor(QPalette::Window, colorOf(*c.backColor()));
-                label->setAutoFillBackground(true);
-            }
-            label->setPalette(pal);
-            if (row.bordered) label->setFrameStyle(QFrame::Box | QFrame::Plain);
             w = label;
             break;
         }
         case ControlKind::PictureButton: {
             auto* button = new PictureButton(parent);
-            button->setFace(pictureOf(c.picture()));
-            button->setPressedFace(pictureOf(c.pressedPicture()));
-            if (c.backColor()) button->setBackground(colorOf(*c.backColor()));
             connect(button, &QAbstractButton::clicked, this, [this, name] { clicked(name); });
             w = button;
             break;
         }
         case ControlKind::Button: {
-            auto* button = new QPushButton(qs(c.caption()), parent);
+            auto* button = c.row().graphical ? new FaceButton(parent) : new QPushButton(parent);
             button->setAutoDefault(false);
-            if (c.backColor()) {
-                QPalette pal = button->palette();
-                pal.setColor(QPalette::Button, colorOf(*c.backColor()));
-                button->setPalette(pal);
-            }
             connect(button, &QPushButton::clicked, this, [this, name] { clicked(name); });
             w = button;
             break;
         }
         case ControlKind::ProgressBar: {
             auto* bar = new QProgressBar(parent);
-            bar->setRange(c.min(), c.max());
-            bar->setValue(c.value());
             bar->setTextVisible(false);
             w = bar;
             break;
         }
         case ControlKind::ScrollBar: {
             auto* bar = new QScrollBar(Qt::Horizontal, parent);
-            setScrollRange(bar, c.min(), c.max());
-            bar->setSingleStep(row.smallChange);
-            bar->setPageStep(row.largeChange);
-            bar->setValue(c.value());
-            connect(bar, &QScrollBar::valueChanged, this, [this, name](int v) {
-                if (form_) form_->control(name).setValue(v);
+            // Qt's scroll bars turn the arrow keys round (for the wheel's
+            // sake); here Right moves the thumb to the right.
+            bar->setInvertedControls(false);
+            bar->setSingleStep(c.row().smallChange);
+            bar->setPageStep(c.row().largeChange);
+            connect(bar, &QScrollBar::valueChanged, this, [this, name, bar] {
+                if (form_) form_->control(name).setValue(scrollValue(bar));
             });
             w = bar;
             break;
         }
         case ControlKind::TextBox: {
-            if (row.multiline) {
-                auto* edit = new QPlainTextEdit(qs(c.text()), parent);
+            if (c.row().multiline) {
+                auto* edit = new QPlainTextEdit(parent);
                 connect(edit, &QPlainTextEdit::textChanged, this, [this, name, edit] {
                     if (form_) form_->control(name).setText(edit->toPlainText().toStdString());
                 });
                 w = edit;
             } else {
-                auto* edit = new QLineEdit(qs(c.text()), parent);
+                auto* edit = new QLineEdit(parent);
                 connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& t) {
                     if (form_) form_->control(name).setText(t.toStdString());
                 });
@@ -128,19 +130,7 @@ QWidget* FormWindow::makeWidget(const Control& c, QWidget* parent) {
         }
         case ControlKind::CheckBox:
         case ControlKind::OptionButton: {
-            QAbstractButton* box = nullptr;
-            if (row.graphical) {
-                // Drawn as a push button that stays down while chosen.
-                auto* push = new QPushButton(qs(c.caption()), parent);
-                push->setCheckable(true);
-                push->setAutoExclusive(c.kind() == ControlKind::OptionButton);
-                box = push;
-            } else if (c.kind() == ControlKind::CheckBox) {
-                box = new QCheckBox(qs(c.caption()), parent);
-            } else {
-                box = new QRadioButton(qs(c.caption()), parent);
-            }
-            box->setChecked(c.checked());
+            QAbstractButton* box = makeChoice(c, parent);
             connect(box, &QAbstractButton::clicked, this, [this, name, box] {
                 if (!form_) return;
                 // The model toggles; the widget follows what the model decided.
@@ -151,28 +141,23 @@ QWidget* FormWindow::makeWidget(const Control& c, QWidget* parent) {
             w = box;
             break;
         }
-        case ControlKind::Frame: {
-            w = new QGroupBox(qs(c.caption()), parent);
-            break;
-        }
-        case ControlKind::Line: {
-            QColor color = c.foreColor() ? colorOf(*c.foreColor()) : QColor(Qt::black);
-            w = new LineWidget(parent, QPoint(row.x, row.y), QPoint(row.w, row.h), row.borderWidth, color);
-            break;
-        }
-        default:
-            w = new QWidget(parent);
-            break;
+        case ControlKind::Frame: w = new FrameBox(parent); break;
+        case ControlKind::Line: w = new LineWidget(parent); break;
+        default: w = new QWidget(parent); break;
     }
-    if (c.kind() != ControlKind::Line) w->setGeometry(c.left(), c.top(), c.width(), c.height());
-    w->setFont(fontFor(row.font));
-    if (!c.toolTip().empty()) w->setToolTip(qs(c.toolTip()));
-    w->setEnabled(c.enabled());
-    w->setVisible(c.visible());
-    if (!row.tabStop) w->setFocusPolicy(Qt::NoFocus);
-    if (c.kind() == ControlKind::Label && row.autosize) fitLabel(static_cast<QLabel*>(w), c);
+    if (!c.row().tabStop) w->setFocusPolicy(Qt::NoFocus);
     watch(w);
     return w;
+}
+
+void FormWindow::makeTimer(const Control& c) {
+    auto* timer = new QTimer(this);
+    timer->setInterval(c.row().interval);
+    const std::string name = c.name();
+    connect(timer, &QTimer::timeout, this, [this, name] {
+        if (form_) form_->timer(name);
+    });
+    timers_[name] = timer;
 }
 
 void FormWindow::buildMenus() {
@@ -191,23 +176,22 @@ void FormWindow::buildMenus() {
             continue;
         }
         QAction* action = nullptr;
-        if (parent.empty() || hasChildren[name]) {
-            QMenu* menu = owner ? owner->addMenu(qs(c->caption())) : menuBar_->addMenu(qs(c->caption()));
+        if (hasChildren[name]) {
+            QMenu* menu = owner ? owner->addMenu(QString()) : menuBar_->addMenu(QString());
             menus_[name] = menu;
             action = menu->menuAction();
         } else {
-            action = owner ? owner->addAction(qs(c->caption())) : menuBar_->addAction(qs(c->caption()));
+            // An entry of the bar itself without entries of its own runs its
+            // handler like any entry of a menu.
+            action = owner ? owner->addAction(QString()) : menuBar_->addAction(QString());
             if (!c->row().shortcut.empty()) action->setShortcut(QKeySequence(qs(c->row().shortcut)));
-            connect(action, &QAction::triggered, this, [this, name, action] {
+            connect(action, &QAction::triggered, this, [this, name] {
                 clicked(name);
-                if (form_ && form_->hasControl(name)) action->setChecked(form_->control(name).checked());
+                if (form_ && form_->hasControl(name)) applyControl(form_->control(name), Prop::Checked);
             });
         }
-        action->setCheckable(c->checked());
-        action->setChecked(c->checked());
-        action->setEnabled(c->enabled());
-        action->setVisible(c->visible());
         actions_[name] = action;
+        applyAll(*c);
     }
 }
 
@@ -230,7 +214,9 @@ void FormWindow::applyControl(const Control& c, Prop prop) {
             case Prop::Visible: a->setVisible(c.visible()); break;
             case Prop::Enabled: a->setEnabled(c.enabled()); break;
             case Prop::Checked:
-                a->setCheckable(a->isCheckable() || c.checked());
+                // Only a checked entry shows a box, so an entry looks the
+                // same unchecked whether or not it was ever checked.
+                a->setCheckable(c.checked());
                 a->setChecked(c.checked());
                 break;
             default: break;
@@ -249,20 +235,7 @@ void FormWindow::applyControl(const Control& c, Prop prop) {
     QWidget* w = widget(name);
     if (!w) return;
     switch (prop) {
-        case Prop::Caption:
-            if (auto* label = qobject_cast<QLabel*>(w)) {
-                label->setText(qs(c.caption()));
-                if (c.row().autosize) fitLabel(label, c);
-            } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-                if (edit->text() != qs(c.text())) edit->setText(qs(c.text()));
-            } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
-                if (text->toPlainText() != qs(c.text())) text->setPlainText(qs(c.text()));
-            } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-                group->setTitle(qs(c.caption()));
-            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-                button->setText(qs(c.caption()));
-            }
-            break;
+        case Prop::Caption: applyText(c, w); break;
         case Prop::Picture:
             if (auto* image = dynamic_cast<ImageWidget*>(w)) image->setImage(pictureOf(c.picture()));
             if (auto* button = dynamic_cast<PictureButton*>(w)) button->setFace(pictureOf(c.picture()));
@@ -276,7 +249,7 @@ void FormWindow::applyControl(const Control& c, Prop prop) {
             if (auto* bar = qobject_cast<QProgressBar*>(w)) bar->setValue(c.value());
             if (auto* bar = qobject_cast<QScrollBar*>(w)) {
                 const QSignalBlocker block(bar);
-                bar->setValue(c.value());
+                setScrollValue(bar, c.value());
             }
             break;
         case Prop::Range:
@@ -284,20 +257,93 @@ void FormWindow::applyControl(const Control& c, Prop prop) {
             if (auto* bar = qobject_cast<QScrollBar*>(w)) {
                 const QSignalBlocker block(bar);
                 setScrollRange(bar, c.min(), c.max());
-                bar->setValue(c.value());
+                setScrollValue(bar, c.value());
             }
             break;
         case Prop::Checked:
-            if (auto* box = qobject_cast<QAbstractButton*>(w)) {
+            if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable()) {
                 const QSignalBlocker block(box);
                 box->setChecked(c.checked());
             }
             break;
-        case Prop::Geometry: w->setGeometry(c.left(), c.top(), c.width(), c.height()); break;
+        case Prop::Geometry:
+            if (auto* line = dynamic_cast<LineWidget*>(w))
+                line->setEnds(QPoint(c.left(), c.top()), QPoint(c.width(), c.height()), c.row().borderWidth);
+            else
+                w->setGeometry(c.left(), c.top(), c.width(), c.height());
+            if (auto* label = qobject_cast<QLabel*>(w); label && c.row().autosize) fitLabel(label, c);
+            break;
+        case Prop::Font:
+            w->setFont(fontFor(c.font()));
+            if (auto* label = qobject_cast<QLabel*>(w); label && c.row().autosize) fitLabel(label, c);
+            break;
         case Prop::ToolTip: w->setToolTip(qs(c.toolTip())); break;
-        case Prop::BackColor:
-            if (auto* button = dynamic_cast<PictureButton*>(w); button && c.backColor())
-                button->setBackground(colorOf(*c.backColor()));
+        case Prop::ForeColor:
+            if (!c.foreColor()) break;
+            if (auto* line = dynamic_cast<LineWidget*>(w))
+                line->setColor(colorOf(*c.foreColor()));
+            else
+                setRole(w, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, colorOf(*c.foreColor()));
+            break;
+        case Prop::BackColor: applyGround(c, w); break;
+    }
+}
+
+void FormWindow::applyText(const Control& c, QWidget* w) {
+    const ControlRow& row = c.row();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(qs(c.caption()));
+        label->setAlignment(alignOf(row.align));
+        label->setWordWrap(row.wordWrap);
+        if (row.autosize) fitLabel(label, c);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->text() != qs(c.text())) edit->setText(qs(c.text()));
+        edit->setAlignment((alignOf(row.align) & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+        if (text->toPlainText() != qs(c.text())) text->setPlainText(qs(c.text()));
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        group->setTitle(qs(c.caption()));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && c.kind() != ControlKind::PictureButton) {
+        button->setText(qs(c.caption()));
+    }
+}
+
+void FormWindow::applyGround(const Control& c, QWidget* w) {
+    // The control's ground: its colour and its border.
+    const ControlRow& row = c.row();
+    const std::optional<Rgb> back = c.backColor();
+    switch (c.kind()) {
+        case ControlKind::PictureButton:
+            static_cast<PictureButton*>(w)->setBackground(back ? colorOf(*back) : QColor());
+            break;
+        case ControlKind::Label:
+            if (back && !row.transparent) fillGround(w, colorOf(*back));
+            static_cast<QLabel*>(w)->setFrameStyle(row.bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+            break;
+        case ControlKind::PictureBox:
+            if (back) {
+                // An image lets what lies beneath show; a picture box with a
+                // colour covers it.
+                w->setAttribute(Qt::WA_NoSystemBackground, false);
+                fillGround(w, colorOf(*back));
+            }
+            static_cast<ImageWidget*>(w)->setBordered(row.bordered);
+            break;
+        case ControlKind::Frame:
+            if (back) fillGround(w, colorOf(*back));
+            break;
+        case ControlKind::Button:
+            if (back) setRole(w, {QPalette::Button}, colorOf(*back));
+            break;
+        case ControlKind::TextBox:
+            if (back) setRole(w, {QPalette::Base}, colorOf(*back));
+            break;
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+            if (back) {
+                setRole(w, {QPalette::Button}, colorOf(*back));
+                fillGround(w, colorOf(*back));
+            }
             break;
         default: break;
     }

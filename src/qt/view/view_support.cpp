@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QVariant>
 #include <algorithm>
 
 #include "qt/artwork/artwork.h"
@@ -24,20 +25,28 @@ void fitLabel(QLabel* label, const Control& c) {
     if (c.row().align == Align::Center) label->move(c.left() + c.width() / 2 - label->width() / 2, c.top());
 }
 
+namespace {
+constexpr const char* kNegated = "kenoNegated";
+int sign(const QScrollBar* bar) { return bar->property(kNegated).toBool() ? -1 : 1; }
+}  // namespace
+
 void setScrollRange(QScrollBar* bar, int leftEnd, int rightEnd) {
-    bar->setInvertedAppearance(leftEnd > rightEnd);
-    bar->setInvertedControls(leftEnd > rightEnd);
-    bar->setRange(std::min(leftEnd, rightEnd), std::max(leftEnd, rightEnd));
+    bar->setProperty(kNegated, leftEnd > rightEnd);
+    bar->setRange(sign(bar) * leftEnd, sign(bar) * rightEnd);
 }
+
+void setScrollValue(QScrollBar* bar, int value) { bar->setValue(sign(bar) * value); }
+
+int scrollValue(const QScrollBar* bar) { return sign(bar) * bar->value(); }
 
 bool isGraphic(ControlKind k) {
     return k == ControlKind::Image || k == ControlKind::Label || k == ControlKind::Line;
 }
 
 Qt::WindowFlags flagsFor(const FormRow& row) {
-    Qt::WindowFlags f = Qt::Window;
+    // Tool windows are the ones window systems leave out of the task bar.
+    Qt::WindowFlags f = (row.border == Border::FixedTool || !row.showInTaskbar) ? Qt::Tool : Qt::Window;
     if (row.border == Border::None || (!row.controlBox && row.caption.empty())) return f | Qt::FramelessWindowHint;
-    if (row.border == Border::FixedTool) f = Qt::Tool;
     f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (row.controlBox) f |= Qt::WindowCloseButtonHint;
     if (row.minButton) f |= Qt::WindowMinimizeButtonHint;

@@ -24,8 +24,12 @@ Qt::Alignment alignOf(Align a);
 // A label that sizes itself to its text grows about its centre when its
 // text is centred, and to the right otherwise.
 void fitLabel(QLabel* label, const Control& c);
-// A bar whose left end holds the larger value runs inverted.
+// A bar whose left end holds the larger value keeps its values negated, so
+// that arrows, track, thumb and keys all move the way Qt moves them: towards
+// where the player points.
 void setScrollRange(QScrollBar* bar, int leftEnd, int rightEnd);
+void setScrollValue(QScrollBar* bar, int value);
+int scrollValue(const QScrollBar* bar);
 // Pictures and labels lie beneath every other control.
 bool isGraphic(ControlKind k);
 Qt::WindowFlags flagsFor(const FormRow& row);
