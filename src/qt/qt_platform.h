@@ -36,8 +36,8 @@ public:
     QtPrinter printer{[this](const Form& form) { return views.clientOf(form); }};
     QtDialogs dialogs{printer.device()};
     XrandrDisplay xrandr;
-    QtDisplay display{xrandr, xrandr.startWidth(), xrandr.startHeight(), views};
     QtScreen screen;
+    QtDisplay display{xrandr, xrandr.startWidth(), xrandr.startHeight(), screen, views};
     QtSettingsStore store;
     QtProgram program{display};
     Platform platform{clock, pump, sound, random, dialogs, printer, display, screen, store, program, &views};
