@@ -34,7 +34,7 @@ public:
     AlsaSoundPlayer sound;
     SeededRandom random;
     QtPrinter printer{[this](const Form& form) { return views.clientOf(form); }};
-    QtDialogs dialogs{printer.device()};
+    QtDialogs dialogs{[this]() -> QPrinter& { return printer.device(); }};
     XrandrDisplay xrandr;
     QtScreen screen;
     QtDisplay display{xrandr, xrandr.startWidth(), xrandr.startHeight(), screen, views};
