@@ -26,6 +26,9 @@ stored() { sed -n "s/^$1=//p" "$store" 2>/dev/null; }
 # The terms: tick "I Accept These Terms." and press Accept.
 find_window '^License Agreement\.$'
 shot terms
+# Printing's plugin (and the print system's library) load when printing
+# starts, not before the first window.
+check '! grep -q -e printersupport -e libcups "/proc/$game_pid/maps"' "no print support plugin at start-up"
 click 135 230
 click 384 20
 sleep 0.5
