@@ -2,9 +2,11 @@
 # How long the game takes to show its first window (the terms dialog, on a
 # fresh store) against a bare Qt dialog of the same size, in one go on one
 # fresh X server: the time from exec until the window is mapped, taken RUNS
-# times each, alternating, with the medians and their ratio. Also says
-# whether the print support libraries were loaded by the time the window
-# appeared.
+# times each, alternating, with the medians and their ratio. A third column,
+# the bare dialog with controls like the terms dialog's, shows how much of
+# the difference is the fonts any such dialog loads before it is shown. Also
+# says whether the print support libraries were loaded by the time the
+# window appeared.
 #   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +42,7 @@ measure warm "$game"
 for _ in $(seq "$runs"); do
   measure bare "$bare"
   measure game "$game"
+  measure controls "$bare" --controls
 done
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -47,6 +50,10 @@ bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
 game_ms=$(cut -d' ' -f1 "$work/game" | median)
 echo "runs each:          $runs"
 echo "bare Qt dialog:     median $bare_ms ms  (window $(cut -d' ' -f2 "$work/bare" | sort -u | tr '\n' ' '))"
+controls_ms=$(cut -d' ' -f1 "$work/controls" | median)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo "game terms dialog:  median $game_ms ms  (window $(cut -d' ' -f2 "$work/game" | sort -u | tr '\n' ' '))"
-echo "ratio game/bare:    $(awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", g / b}')"
+echo "bare with controls: median $controls_ms ms"
+echo "ratio game/bare:    $(ratio "$game_ms" "$bare_ms")"
+echo "ratio game/bare with controls: $(ratio "$game_ms" "$controls_ms")"
 echo "print support loaded at the first window: $(cut -d' ' -f3 "$work/game" | sort -u | tr '\n' ' ')"
