@@ -79,8 +79,10 @@ public:
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Sends the image of the window's client area, one page; false on failure.
-    virtual bool printWindow(const Form& form) = 0;
+    // Sends the image of the window's client area as one job of `copies`
+    // pages, so that a printer and a file alike get every copy; false on
+    // failure.
+    virtual bool printWindow(const Form& form, int copies) = 0;
 };
 
 class Display {

@@ -35,10 +35,10 @@ public:
     AlsaSoundPlayer sound;
     SeededRandom random;
     QtPrinter printer{[this](const Form& form) { return views.clientOf(form); }};
-    QtDialogs dialogs{printer.device()};
+    QtDialogs dialogs{[this]() -> QPrinter& { return printer.device(); }};
     XrandrDisplay xrandr;
-    QtDisplay display{xrandr, xrandr.startWidth(), xrandr.startHeight(), views};
     QtScreen screen;
+    QtDisplay display{xrandr, xrandr.startWidth(), xrandr.startHeight(), screen, views};
     QtSettingsStore store;
     QtProgram program{display};
     QtLocale locale;

@@ -20,11 +20,10 @@ int printcopies(Platform& platform, const Form& window) {
     int sent = 0;
     try {
         const std::optional<int> copies = platform.dialogs.printerCopies();
-        if (!copies || *copies > std::numeric_limits<Integer>::max()) return 0;
-        for (int copy = 1; copy <= *copies; ++copy) {
-            if (!platform.printer.printWindow(window)) break;
-            ++sent;
-        }
+        if (!copies || *copies <= 0 || *copies > std::numeric_limits<Integer>::max()) return 0;
+        // One job of all the copies: a printer that writes to a file would
+        // replace each job with the next.
+        if (platform.printer.printWindow(window, *copies)) sent = *copies;
     } catch (const std::exception&) {
     }
     return sent;

@@ -38,9 +38,9 @@ private:
 inline constexpr int kShadeBands = 64;
 
 // Asks the printer dialog for the number of copies and prints `window` that
-// often. A cancelled dialog, a number of copies beyond the dialog's range or
-// a printing failure ends the print quietly; copies already sent stay
-// printed. Gives the number of pages sent.
+// often, as one job. A cancelled dialog, a number of copies beyond the
+// dialog's range or a printing failure ends the print quietly. Gives the
+// number of pages sent.
 int printcopies(Platform& platform, const Form& window);
 
 // The design of the window, shared with the view.

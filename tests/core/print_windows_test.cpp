@@ -121,8 +121,15 @@ struct CopiesCase {
     const char* name;
     std::optional<int> copies;  // nullopt: the dialog is cancelled
     bool printerWorks;
-    std::size_t sent;           // pages handed to the printer
+    std::size_t sent;           // pages that came out
+    int job;                    // pages of the one job sent, 0: no job
 };
+
+// Every copy of a request goes out in one job.
+std::vector<std::pair<std::string, int>> jobsFor(const CopiesCase& c, const std::string& window) {
+    if (c.job == 0) return {};
+    return {{window, c.job}};
+}
 
 void PrintTo(const CopiesCase& c, std::ostream* os) { *os << c.name; }
 
@@ -135,6 +142,7 @@ TEST_P(PrintCopies, PrintsTheGameWindowAsOftenAsAsked) {
     fake.dialogs.copies.push_back(c.copies);
     fake.printer.ok = c.printerWorks;
     print().click("printboard");
+    EXPECT_EQ(fake.printer.jobs, jobsFor(c, Board::kName));
     EXPECT_EQ(fake.printer.printed, std::vector<std::string>(c.sent, Board::kName));
     EXPECT_TRUE(fake.dialogs.messages.empty()) << "a print ends quietly";
     EXPECT_TRUE(w.registry.isLoaded(Print2Form::kName));
@@ -149,18 +157,19 @@ TEST_P(PrintCopies, PrintsTheTicketAsOftenAsAsked) {
     fake.dialogs.copies.push_back(c.copies);
     fake.printer.ok = c.printerWorks;
     ticket().click("Command1");
+    EXPECT_EQ(fake.printer.jobs, jobsFor(c, StatsForm::kName));
     EXPECT_EQ(fake.printer.printed, std::vector<std::string>(c.sent, StatsForm::kName));
     EXPECT_TRUE(fake.dialogs.messages.empty()) << "a print ends quietly";
     EXPECT_TRUE(w.registry.isLoaded(StatsForm::kName));
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintWindows, PrintCopies,
-                         ::testing::Values(CopiesCase{"OneCopy", 1, true, 1}, CopiesCase{"ThreeCopies", 3, true, 3},
-                                           CopiesCase{"Cancelled", std::nullopt, true, 0},
-                                           CopiesCase{"NoCopies", 0, true, 0},
-                                           CopiesCase{"MoreThanTheDialogAllows", 40000, true, 0},
-                                           // the first page fails: nothing more is sent
-                                           CopiesCase{"PrinterFails", 3, false, 1}),
+                         ::testing::Values(CopiesCase{"OneCopy", 1, true, 1, 1}, CopiesCase{"ThreeCopies", 3, true, 3, 3},
+                                           CopiesCase{"Cancelled", std::nullopt, true, 0, 0},
+                                           CopiesCase{"NoCopies", 0, true, 0, 0},
+                                           CopiesCase{"MoreThanTheDialogAllows", 40000, true, 0, 0},
+                                           // the job fails: nothing comes out
+                                           CopiesCase{"PrinterFails", 3, false, 0, 3}),
                          [](const ::testing::TestParamInfo<CopiesCase>& info) { return info.param.name; });
 
 TEST_F(PrintWindowsTest, AHiddenGameWindowIsNotPrinted) {

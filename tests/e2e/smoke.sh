@@ -10,56 +10,10 @@ rm -rf "$work"
 mkdir -p "$work/config"
 store="$work/config/corvana video keno.ini"
 
-# Xvfb picks a free display number itself and writes it to a file once it
-# is ready to take clients.
-exec 9>"$work/display"
-Xvfb -displayfd 9 -noreset -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 9>&-
-display=""
-for _ in $(seq 100); do
-  # The number is whole once its line has ended.
-  if [ "$(wc -l <"$work/display")" -ge 1 ]; then display=$(head -n1 "$work/display"); break; fi
-  sleep 0.1
-done
-[ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-display=":$display"
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
+source "$(dirname "$0")/lib.sh"
+start_xvfb "$work"
+start_game "$game" "$work"
 
-export XDG_CONFIG_HOME="$work/config"
-(cd "$(dirname "$game")" && exec "$game") >"$work/game.log" 2>&1 &
-game_pid=$!
-
-fail=0
-check() {  # condition message
-  if ! eval "$1"; then echo "FAILED: $2"; fail=1; fi
-}
-# The first shown window whose name matches and, when given, whose size is WxH.
-find_window() {  # name-regex [WxH] -> sets WIN, X, Y, WIDTH, HEIGHT
-  local name=$1 size=${2:-}
-  for _ in $(seq 150); do
-    for w in $(xdotool search --onlyvisible --name "$name" 2>/dev/null || true); do
-      eval "$(xdotool getwindowgeometry --shell "$w")"
-      if [ -z "$size" ] || [ "${WIDTH}x$HEIGHT" = "$size" ]; then WIN=$w; return 0; fi
-    done
-    sleep 0.1
-  done
-  echo "no window named $name ${size:+of size $size} appeared"
-  cat "$work/game.log"
-  exit 1
-}
-click() {  # x y inside the last window found
-  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
-  sleep 0.3
-}
-shot() { import -display "$display" -window root "$work/$1.png"; }
 # Pixels that differ between two screenshots inside a rectangle of the window.
 changed() {  # before after x y w h
   local geometry="$5x$6+$((X + $3))+$((Y + $4))"
@@ -72,6 +26,9 @@ stored() { sed -n "s/^$1=//p" "$store" 2>/dev/null; }
 # The terms: tick "I Accept These Terms." and press Accept.
 find_window '^License Agreement\.$'
 shot terms
+# Printing's plugin (and the print system's library) load when printing
+# starts, not before the first window.
+check '! grep -q -e printersupport -e libcups "/proc/$game_pid/maps"' "no print support plugin at start-up"
 click 135 230
 click 384 20
 sleep 0.5
@@ -120,8 +77,7 @@ xdotool key e
 find_window '^Corvana Video Keno!$'
 shot quit
 xdotool key y
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-check '! kill -0 "$game_pid" 2>/dev/null' "Yes to the quit question ends the program"
+check game_ended "Yes to the quit question ends the program"
 echo "stored: lastcredits=$(stored lastcredits) totalbet=$(stored totalbet) totaldeals=$(stored totaldeals) previousgame=$(stored previousgame) c1=$(stored c1) c5=$(stored c5)"
 check '[ "$(stored totalbet)" = 1 ] && [ "$(stored totaldeals)" = 1 ]' "the deal is stored in the totals"
 check '[ "$(stored c1)" = 1 ] && [ "$(stored c4)" = 1 ] && [ "$(stored c5)" = 0 ]' "the ticket is stored"

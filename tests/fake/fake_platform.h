@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/form.h"
@@ -95,11 +96,13 @@ private:
 
 class FakePrinter final : public Printer {
 public:
-    bool printWindow(const Form& form) override {
-        printed.push_back(form.name());
+    bool printWindow(const Form& form, int copies) override {
+        jobs.emplace_back(form.name(), copies);
+        if (ok) printed.insert(printed.end(), static_cast<std::size_t>(copies), form.name());
         return ok;
     }
-    std::vector<std::string> printed;
+    std::vector<std::pair<std::string, int>> jobs;  // window, copies
+    std::vector<std::string> printed;               // one entry per page that came out
     bool ok = true;
 };
 

@@ -67,7 +67,7 @@ protected:
 
     QWidget host;
     QPrinter qprinter;
-    QtDialogs dialogs{qprinter, QStringLiteral("Corvana Video Keno")};
+    QtDialogs dialogs{[this]() -> QPrinter& { return qprinter; }, QStringLiteral("Corvana Video Keno")};
 };
 
 TEST(FileFilter, TakesThePipeSeparatedFormToQts) {

@@ -10,6 +10,7 @@
 
 #include "fake/fake_platform.h"
 #include "qt/platform/qt_printer.h"
+#include "qt/qt_platform.h"
 
 namespace {
 
@@ -46,23 +47,39 @@ protected:
     QtPrinter printer{[this](const keno::Form& f) { return &f == &form ? &widget : nullptr; }};
 };
 
-TEST_F(Printing, EachCallPrintsTheWindowsImageOnOnePage) {
-    for (int call = 1; call <= 2; ++call) {
-        SCOPED_TRACE(call);
-        QFile::remove(pdfPath);
-        ASSERT_TRUE(printer.printWindow(form));
+// The copies of one request are the pages of one job: a printer that writes
+// to a file keeps every copy, and each job rewrites the file.
+TEST_F(Printing, EachJobPrintsTheWindowsImageOnAPagePerCopy) {
+    for (const int copies : {1, 3, 2}) {
+        SCOPED_TRACE(copies);
+        ASSERT_TRUE(printer.printWindow(form, copies));
         const QByteArray out = pdf();
         ASSERT_TRUE(out.startsWith("%PDF"));
-        EXPECT_EQ(pageCount(out), 1);
+        EXPECT_EQ(pageCount(out), copies);
         // The window's grab, at its own size in pixels.
         EXPECT_TRUE(out.contains("/Width 320")) << "image width";
         EXPECT_TRUE(out.contains("/Height 200")) << "image height";
     }
 }
 
-TEST_F(Printing, AWindowWithoutAWidgetPrintsNothing) {
-    EXPECT_FALSE(printer.printWindow(otherForm));
+TEST_F(Printing, AWindowWithoutAWidgetOrNoCopyPrintsNothing) {
+    EXPECT_FALSE(printer.printWindow(otherForm, 1));
+    EXPECT_FALSE(printer.printWindow(form, 0));
     EXPECT_FALSE(QFile::exists(pdfPath));
+}
+
+// Qt's print support plugin is slow to load: the program must start
+// without a printer and make one only when printing is asked for.
+TEST(PrinterDevice, IsMadeOnlyWhenPrintingIsAskedFor) {
+    QTemporaryDir store;
+    keno::qtui::QtPlatform qt(store.path());
+    EXPECT_FALSE(qt.printer.hasDevice());
+    keno::fake::World world;
+    keno::Form form{world.registry, kRow, {}};
+    EXPECT_FALSE(qt.printer.printWindow(form, 1)) << "a window the program does not show";
+    EXPECT_FALSE(qt.printer.hasDevice()) << "nothing to print needs no printer";
+    qt.printer.device();
+    EXPECT_TRUE(qt.printer.hasDevice());
 }
 
 }  // namespace

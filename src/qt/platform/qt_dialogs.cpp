@@ -68,7 +68,8 @@ QString toQtFileFilter(std::string_view filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QtDialogs::QtDialogs(QPrinter& printer, QString appTitle) : m_printer(printer), m_appTitle(std::move(appTitle)) {}
+QtDialogs::QtDialogs(PrinterSource printer, QString appTitle)
+    : m_printer(std::move(printer)), m_appTitle(std::move(appTitle)) {}
 
 QWidget* QtDialogs::parentWindow() const { return QApplication::activeWindow(); }
 
@@ -135,12 +136,13 @@ std::optional<std::string> QtDialogs::openFile(const std::string& filter) { retu
 std::optional<std::string> QtDialogs::saveFile(const std::string& filter) { return fileDialog(filter, true); }
 
 std::optional<int> QtDialogs::printerCopies() {
-    const QPointer<QPrintDialog> dialog = new QPrintDialog(&m_printer, parentWindow());
+    QPrinter& printer = m_printer();
+    const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parentWindow());
     ModalGuard cleanup(dialog);
     dialog->setWindowModality(Qt::ApplicationModal);
     if (dialog->exec() != QDialog::Accepted || dialog.isNull()) return std::nullopt;
-    const int copies = m_printer.copyCount();
-    m_printer.setCopyCount(1);
+    const int copies = printer.copyCount();
+    printer.setCopyCount(1);
     return copies;
 }
 

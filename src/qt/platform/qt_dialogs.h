@@ -4,6 +4,7 @@
 // loop and returns the player's answer.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,11 @@ namespace keno::qtui {
 
 class QtDialogs final : public keno::Dialogs {
 public:
-    // `printer` is the one the game prints on: the printer dialog chooses it.
+    // `printer` gives the printer the game prints on, which the printer
+    // dialog chooses; it is asked for only when the dialog is shown.
     // `appTitle` titles the boxes that are given no title.
-    explicit QtDialogs(QPrinter& printer, QString appTitle = QStringLiteral("Corvana Video Keno"));
+    using PrinterSource = std::function<QPrinter&()>;
+    explicit QtDialogs(PrinterSource printer, QString appTitle = QStringLiteral("Corvana Video Keno"));
 
     // Application-modal; a system-modal box also stays above every other window.
     // The text is shown as plain text. Escape or the close box answers No in a
@@ -30,7 +33,7 @@ public:
     // Asks before replacing an existing file.
     std::optional<std::string> saveFile(const std::string& filter) override;
     // The copies chosen; the printer itself is then left at one copy, since
-    // the game prints each copy as a job of its own.
+    // the game prints the copies as pages of one job.
     std::optional<int> printerCopies() override;
 
 private:
@@ -38,7 +41,7 @@ private:
     QString titleOr(const std::string& title) const;
     std::optional<std::string> fileDialog(const std::string& filter, bool save);
 
-    QPrinter& m_printer;
+    PrinterSource m_printer;
     QString m_appTitle;
 };
 

@@ -1,0 +1,79 @@
+# Shared by the end-to-end runs: a fresh X server, the real game started on
+# it with a store of its own, and the ways to find, click and look at its
+# windows from outside.
+#   start_xvfb WORK                -- Xvfb on a free display, $display exported
+#   start_game GAME WORK           -- the game on that display, $game_pid
+# The caller sets `set -euo pipefail` and sources this file.
+
+game_pid=""
+xvfb=""
+fail=0
+
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+start_xvfb() {  # work
+  local work=$1
+  # Xvfb picks a free display number itself and writes it to a file once it
+  # is ready to take clients.
+  exec 9>"$work/display"
+  Xvfb -displayfd 9 -noreset -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  exec 9>&-
+  display=""
+  for _ in $(seq 100); do
+    # The number is whole once its line has ended.
+    if [ "$(wc -l <"$work/display")" -ge 1 ]; then display=$(head -n1 "$work/display"); break; fi
+    sleep 0.1
+  done
+  [ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  display=":$display"
+  export DISPLAY=$display
+}
+
+start_game() {  # game work
+  local game=$1 work=$2
+  export XDG_CONFIG_HOME="$work/config"
+  # The game must show its windows on this X server whatever platform the
+  # caller's environment asks Qt for (offscreen, say, for the Qt tests).
+  (cd "$(dirname "$game")" && QT_QPA_PLATFORM=xcb exec "$game") >"$work/game.log" 2>&1 &
+  game_pid=$!
+}
+
+check() {  # condition message
+  if ! eval "$1"; then echo "FAILED: $2"; fail=1; fi
+}
+
+# The first shown window whose name matches and, when given, whose size is WxH.
+find_window() {  # name-regex [WxH] -> sets WIN, X, Y, WIDTH, HEIGHT
+  local name=$1 size=${2:-}
+  for _ in $(seq 150); do
+    for w in $(xdotool search --onlyvisible --name "$name" 2>/dev/null || true); do
+      eval "$(xdotool getwindowgeometry --shell "$w")"
+      if [ -z "$size" ] || [ "${WIDTH}x$HEIGHT" = "$size" ]; then WIN=$w; return 0; fi
+    done
+    sleep 0.1
+  done
+  echo "no window named $name ${size:+of size $size} appeared"
+  cat "$work/game.log"
+  exit 1
+}
+
+click() {  # x y inside the last window found
+  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+  sleep 0.3
+}
+
+shot() { import -display "$display" -window root "$work/$1.png"; }
+
+screen_size() { xdpyinfo -display "$display" | awk '/dimensions:/ {print $2}'; }
+
+# Waits until the game has ended; false when it is still running.
+game_ended() {
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
