@@ -69,7 +69,13 @@ check '[ "${count:-0}" -gt 20 ]' "the spots-marked meter changes"
 check '[ "${drawn:-0}" -gt 4000 ]' "the deal shows its drawn numbers"
 
 # Keno Options, then Exit and Yes: the game is stored and the program ends.
-click 92 456
+# The button is dim until the deal has ended, which takes longer on a slow
+# machine or an instrumented build: press it until the settings window shows.
+for _ in $(seq 60); do
+  click 92 456
+  xdotool search --onlyvisible --name '^Keno Settings$' >/dev/null 2>&1 && break
+  sleep 0.5
+done
 find_window '^Keno Settings$'
 xdotool key alt+g
 sleep 0.3

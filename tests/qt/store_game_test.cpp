@@ -95,14 +95,28 @@ TEST(QuitSave, ReplacesTheStoreFileOnceAndNeverWritesItInPlace) {
     EXPECT_EQ(storedNow(dir.path()), storedGeneration(2));
 }
 
+// The keys whose values differ, with both values, for a readable failure.
+std::string differences(const std::map<std::string, std::string>& got,
+                        const std::map<std::string, std::string>& want) {
+    std::string out;
+    for (const auto& [key, value] : want) {
+        const auto it = got.find(key);
+        const std::string have = it == got.end() ? "(missing)" : it->second;
+        if (have != value) out += key + "=" + have + " (want " + value + ") ";
+    }
+    return out;
+}
+
 // A child saves one game after another until it is killed; whenever that
 // happens, the store holds one of its games whole.
 TEST(QuitSave, AKillPartWayLeavesOneWholeGame) {
     QTemporaryDir dir;
     {
         StoreWorld w(dir.path());
+        // The window first: loading it reads the store into the game.
+        Options& o = w.registry.get<Options>();
         playGeneration(w.g, 0);
-        w.registry.get<Options>().savesession();
+        o.savesession();
     }
     int last = 0;
     for (int round = 0; round < 6; ++round) {
@@ -126,7 +140,7 @@ TEST(QuitSave, AKillPartWayLeavesOneWholeGame) {
 
         const std::map<std::string, std::string> stored = storedNow(dir.path());
         const int k = std::stoi(stored.at("lastcredits"));
-        EXPECT_EQ(stored, storedGeneration(k));
+        EXPECT_EQ(differences(stored, storedGeneration(k)), "") << "game " << k;
         EXPECT_GE(k, last) << "an older game came back";
         last = k;
     }
