@@ -44,11 +44,9 @@ struct DisplayWorld {
     qtui::FormWindow* options() { return views.windowOf(registry.get<Options>()); }
 };
 
-// Where the window of `row` is centred on a screen of w x h when it is made.
+// Where the window of `row` is centred on a screen of w x h, when it is made
+// and when the display changes size under it alike.
 QPoint centred(const FormRow& row, int w, int h) { return {(w - row.width) / 2, (h - row.height) / 2}; }
-// Where a window is centred when the display changes size under it: by its
-// outer size, menu bar included.
-QPoint centred(const QWidget* window, int w, int h) { return {(w - window->width()) / 2, (h - window->height()) / 2}; }
 
 TEST(ScaledDisplay, ARefusedSwitchShowsTheGameWindowScaledAndGoingBackUndoesIt) {
     DisplayWorld w;
@@ -114,7 +112,8 @@ TEST(ScaledDisplay, AfterASwitchTheScreenIsTheModesSizeAndNewWindowsAreCentredIn
     w.display.changeMode(sw, sh);
     EXPECT_EQ(w.screen.width(), sw);
     EXPECT_EQ(w.screen.height(), sh);
-    EXPECT_EQ(w.options()->pos(), centred(w.options(), sw, sh));
+    EXPECT_EQ(w.options()->pos(), centred(options.row(), sw, sh));
+    EXPECT_EQ(QPoint(options.left(), options.top()), centred(options.row(), sw, sh));
 }
 
 // The full-screen entry switched on and off where the display cannot switch
@@ -132,7 +131,7 @@ TEST(ScaledDisplay, SwitchingTheScaledModeOffPutsTheWindowsBackInTheirCentredPla
     options.fullscreenmode_click();
     ASSERT_EQ(w.board()->graphicsProxyWidget(), nullptr);
     EXPECT_EQ(w.board()->pos(), centred(board.row(), sw, sh));
-    EXPECT_EQ(w.options()->pos(), centred(w.options(), sw, sh));
+    EXPECT_EQ(w.options()->pos(), centred(options.row(), sw, sh));
     EXPECT_TRUE(w.board()->isVisible());
     EXPECT_TRUE(w.options()->isVisible());
 }

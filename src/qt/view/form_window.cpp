@@ -84,7 +84,10 @@ void FormWindow::setScaledFullScreen(bool on) {
 
 void FormWindow::recentre(int screenWidth, int screenHeight) {
     if (!form_ || !form_->row().centred || scaled_) return;
-    move(std::max(0, (screenWidth - width()) / 2), std::max(0, (screenHeight - height()) / 2));
+    // The same rule as a window centred when it is made, through the model,
+    // so that the window's place as the game reads it is where it shows.
+    const FormRow& row = form_->row();
+    form_->move(std::max(0, (screenWidth - row.width) / 2), std::max(0, (screenHeight - row.height) / 2));
 }
 
 void FormWindow::detach() {
