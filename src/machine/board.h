@@ -4,7 +4,9 @@
 //
 // The handlers live in files named for what they do: board.cpp (set-up,
 // waits, sounds), reveal.cpp, payout.cpp (with the table in paytable.h),
-// deal.cpp, and betting.cpp here; the ticket's operations in src/ticket.
+// deal.cpp, betting.cpp and buttons.cpp (the picture buttons' faces) here;
+// the ticket's operations in src/ticket. Other windows change this one only
+// through its public operations, never through its controls.
 //
 // Every procedure that can wait, and so process window events, holds a
 // HandlerScope: the window may be unloaded during the wait, and the scope

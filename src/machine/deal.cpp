@@ -141,7 +141,7 @@ void Board::go() {
     setPointer(Pointer::Default);
     msgbox("No More Credits.\r\nThe Change Lady Has Been Called.", MsgButtons::Ok, "Call the Change Lady.");
     if (unloaded()) return;
-    // Their faces are dim since the deal began.
+    // Only taken out of use: their faces stay as the deal left them.
     button(Button::Play4).setEnabled(false);
     button(Button::BetOne).setEnabled(false);
 

@@ -8,6 +8,7 @@
 // Game, with the file format in savedgame.h), options_display.cpp (full
 // screen, speed bar, sound), options_stats.cpp (paytable and statistics
 // panels, return percentage) and options_bonus.cpp (the key-sum bonus).
+// Other windows change this one only through its public operations.
 //
 // Handlers that show a message box or open another window hold a
 // HandlerScope and check unloaded() afterwards: the quit question or a
