@@ -32,40 +32,30 @@ void restoreBooks(Global& g, const Books& b) {
     g.coinsin = 0;
 }
 
-// The board as a finished deal leaves it, for a deal that stopped part-way
-// with its buttons dimmed and the hourglass up: the player can bet again.
-void rearm(Board& board) {
-    const Global& g = board.g();
-    board.control("bottom_display").setPicture("insert_coins");
-    board.control("credits_label").setCaption(plainText(g.credits));
-    board.control("change_button").setEnabled(true);
-    Control& start = board.control("start_button");
-    Control& erase = board.control("erase_button");
-    Control& bet = board.control("betone");
-    Control& play4 = board.control("play4_button");
-    start.setPicture("start_dim");
-    start.setEnabled(false);
-    erase.setPicture("erase_dim");
-    erase.setEnabled(false);
-    const bool four = g.credits >= 4;
-    play4.setPicture(four ? "play4_lit" : "play4_dim");
-    play4.setEnabled(four);
-    bet.setPicture(g.credits >= 1 ? "betone_lit" : "betone_dim");
-    bet.setEnabled(g.credits >= 1);
-    if (four)
-        play4.setFocus();
-    else if (g.credits >= 1)
-        bet.setFocus();
-    board.lockspots();
-    board.setPointer(Pointer::Default);
-}
-
 std::string progressText(std::int64_t deal, Long deals) {
     return "Auto Play Progress.   " + std::to_string(deal) + " of " + std::to_string(deals) +
            " Boards Drawn.   Press Escape to cancel.";
 }
 
 }  // namespace
+
+void Board::rearm() {
+    const Global& g = this->g();
+    control("bottom_display").setPicture("insert_coins");
+    showCredits();
+    setChangeEnabled(true);
+    setButton(Button::Start, ButtonState::Dim);
+    setButton(Button::Erase, ButtonState::Dim);
+    const bool four = g.credits >= 4;
+    setButton(Button::Play4, four ? ButtonState::Lit : ButtonState::Dim);
+    setButton(Button::BetOne, g.credits >= 1 ? ButtonState::Lit : ButtonState::Dim);
+    if (four)
+        button(Button::Play4).setFocus();
+    else if (g.credits >= 1)
+        button(Button::BetOne).setFocus();
+    lockspots();
+    setPointer(Pointer::Default);
+}
 
 // A bet outside 1 to 4 coins is refused before anything changes: none would
 // stake, or go would stake 4 while the run charged more, or a negative bet
@@ -105,12 +95,12 @@ void Board::autokeno(const Long& x, const Long& y) {
             g.coinsin = coins;
             bar.setValue(static_cast<int>(deal));
             g.credits -= g.coinsin;
-            control("credits_label").setCaption(plainText(g.credits));
+            showCredits();
             go();
         } catch (...) {
             restoreBooks(g, before);
             if (!unloaded()) {
-                rearm(*this);
+                rearm();
                 endRun();
             }
             throw;

@@ -22,27 +22,13 @@ void Board::betone_click() {
     g.coinsin += 1;
     control("coinsin_label").setCaption(plainText(g.coinsin));
     g.credits -= 1;
-    control("credits_label").setCaption(plainText(g.credits));
+    showCredits();
 
-    Control& play4 = control("play4_button");
-    Control& start = control("start_button");
-    Control& erase = control("erase_button");
-    if (g.credits >= 4) {
-        play4.setPicture("play4_lit");
-        play4.setEnabled(true);
-        start.setEnabled(true);
-        erase.setEnabled(true);
-        play4.setFocus();
-        start.setPicture("start_lit");
-        erase.setPicture("erase_lit");
-    } else {
-        start.setEnabled(true);
-        start.setPicture("start_lit");
-        erase.setEnabled(true);
-        erase.setPicture("erase_lit");
-        play4.setPicture("play4_dim");
-        play4.setEnabled(false);
-    }
+    const bool four = g.credits >= 4;
+    setButton(Button::Play4, four ? ButtonState::Lit : ButtonState::Dim);
+    setButton(Button::Start, ButtonState::Lit);
+    setButton(Button::Erase, ButtonState::Lit);
+    if (four) button(Button::Play4).setFocus();
     control("bottom_display").setPicture("play4coins");
 }
 
@@ -68,7 +54,7 @@ void Board::play4_button_click() {
     if (!spotCheck() || unloaded()) return;
     control("coinsin_label").setCaption("4");
     g.credits -= charge;
-    control("credits_label").setCaption(plainText(g.credits));
+    showCredits();
     g.coinsin = 4;
     go();
 }

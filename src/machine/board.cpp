@@ -36,28 +36,23 @@ void Board::onLoad() {
     }
     if (starting) {
         control("coinsin_label").setCaption(plainText(g.coinsin));
-        control("credits_label").setCaption(plainText(g.credits));
+        showCredits();
         control("spots_marked").setCaption(plainText(g.spotsmarked));
         control("bottom_display").setPicture("insert_coins");
         setPicture("board2");
-        Control& start = control("start_button");
-        start.setPicture("start_dim");
-        start.setPressedPicture("start_lit_down");
-        Control& erase = control("erase_button");
-        erase.setPicture("erase_dim");
-        erase.setPressedPicture("erase_lit_down");
-        Control& bet = control("betone");
-        bet.setPicture("betone_lit");
-        bet.setPressedPicture("betone_lit_down");
-        Control& play4 = control("play4_button");
-        play4.setPicture("play4_lit");
-        play4.setPressedPicture("play4_lit_down");
-        play4.setEnabled(false);
-        Control& change = control("change_button");
-        change.setPicture("change_button_up");
-        change.setPressedPicture("change_button_down");
+        setButton(Button::Start, ButtonState::Dim);
+        setButton(Button::Erase, ButtonState::Dim);
+        setButton(Button::BetOne, ButtonState::Lit);
+        setButton(Button::Play4, ButtonState::LitOff);
+        setButton(Button::Change, ButtonState::Lit);
     }
-    if (!(g.credits > 0)) control("betone").setEnabled(false);
+    if (!(g.credits > 0)) button(Button::BetOne).setEnabled(false);
+}
+
+void Board::showCredits(bool now) {
+    Control& meter = control("credits_label");
+    meter.setCaption(plainText(g().credits));
+    if (now) meter.refresh();
 }
 
 // The waits run on a 64-bit millisecond counter, so no wait misjudges its end

@@ -4,7 +4,9 @@
 //
 // The handlers live in files named for what they do: board.cpp (set-up,
 // waits, sounds), reveal.cpp, payout.cpp (with the table in paytable.h),
-// deal.cpp, and betting.cpp here; the ticket's operations in src/ticket.
+// deal.cpp, betting.cpp and buttons.cpp (the picture buttons' faces) here;
+// the ticket's operations in src/ticket. Other windows change this one only
+// through its public operations, never through its controls.
 //
 // Every procedure that can wait, and so process window events, holds a
 // HandlerScope: the window may be unloaded during the wait, and the scope
@@ -59,6 +61,12 @@ public:
     // the game, with the totals filled in
     void change_button_click();
 
+    // --- what the other windows ask of this one
+    // Autoplay takes the Change button away for its run; its face stays.
+    void setChangeEnabled(bool on);
+    // The credit meter from the credits; `now` repaints it at once.
+    void showCredits(bool now = false);
+
     // --- autoplay (autoplay.cpp): x deals of y coins each, y from 1 to 4
     void autokeno(const Long& x, const Long& y);
 
@@ -85,6 +93,18 @@ protected:
 private:
     class HeldBet;
     class OwedWin;
+
+    // The picture buttons (buttons.cpp) and how each looks: lit and taking
+    // clicks, dim and ignoring them, or lit but ignoring them (Play 4 as a
+    // game opens, before the first coin).
+    enum class Button { BetOne, Play4, Start, Erase, Change };
+    enum class ButtonState { Lit, Dim, LitOff };
+    Control& button(Button which);
+    // The face, pressed face and enabled state of `which` for `state`.
+    void setButton(Button which, ButtonState state);
+    // The board as a finished deal leaves it, for a deal that stopped
+    // part-way with its buttons dimmed and the hourglass up (autoplay.cpp).
+    void rearm();
 
     void play(const char* file);
     bool spotCheck();

@@ -17,7 +17,7 @@ void Board::change_button_click() {
     if (options.unloaded()) return;
     options.show();
     if (options.unloaded()) return;
-    options.control("cmdOK").setEnabled(false);
+    options.setApplyEnabled(false);
 }
 
 }  // namespace keno

@@ -81,25 +81,17 @@ void Board::go() {
     HandlerScope scope(*this);
     Global& g = this->g();
 
-    control("change_button").setEnabled(false);
+    setChangeEnabled(false);
     g.gameplayed = 1;
     if (g.coinsin == 0) return;
     if (g.coinsin > 4) g.coinsin = 4;
     g.totalbet += g.coinsin;
     HeldBet bet(*this);
 
-    Control& start = control("start_button");
-    Control& erase = control("erase_button");
-    Control& betone = control("betone");
-    Control& play4 = control("play4_button");
-    start.setPicture("start_dim");
-    start.setEnabled(false);
-    erase.setPicture("erase_dim");
-    erase.setEnabled(false);
-    betone.setPicture("betone_dim");
-    betone.setEnabled(false);
-    play4.setEnabled(false);
-    play4.setPicture("play4_dim");
+    setButton(Button::Start, ButtonState::Dim);
+    setButton(Button::Erase, ButtonState::Dim);
+    setButton(Button::BetOne, ButtonState::Dim);
+    setButton(Button::Play4, ButtonState::Dim);
 
     control("bottom_display").setPicture("");
     Control& spots = control("spots_marked");
@@ -135,17 +127,12 @@ void Board::go() {
     control("bottom_display").setPicture("insert_coins");
     g.coinsin = 0;
     bet.release();
-    control("change_button").setEnabled(true);
+    setChangeEnabled(true);
 
     if (g.credits >= 1) {
-        betone.setPicture("betone_lit");
-        if (g.credits >= 4) {
-            play4.setEnabled(true);
-            play4.setFocus();
-            play4.setPicture("play4_lit");
-        }
-        betone.setEnabled(true);
-        if (g.credits < 4) betone.setFocus();
+        setButton(Button::BetOne, ButtonState::Lit);
+        if (g.credits >= 4) setButton(Button::Play4, ButtonState::Lit);
+        button(g.credits >= 4 ? Button::Play4 : Button::BetOne).setFocus();
         lockspots();
         setPointer(Pointer::Default);
         return;
@@ -154,23 +141,15 @@ void Board::go() {
     setPointer(Pointer::Default);
     msgbox("No More Credits.\r\nThe Change Lady Has Been Called.", MsgButtons::Ok, "Call the Change Lady.");
     if (unloaded()) return;
-    play4.setEnabled(false);
-    betone.setEnabled(false);
+    // Only taken out of use: their faces stay as the deal left them.
+    button(Button::Play4).setEnabled(false);
+    button(Button::BetOne).setEnabled(false);
 
     Options& options = registry().get<Options>();
     HandlerScope keepOptions(options);
     options.show();
-    Control& more = options.control("moremoney");
-    more.setVisible(true);
-    more.setFocus();
-    const auto fill = [&options](const char* name, Double value) {
-        Control& label = options.control(name);
-        label.setCaption(plainText(value));
-        label.refresh();
-    };
-    fill("bet_total", g.totalbet);
-    fill("credits_won", g.coinsout);
-    fill("deals_label", g.totaldeals);
+    options.offerMoreCredits();
+    options.fillTotals(Options::Grouping::None);
     if (g.totalbet > 0 && g.coinsout > 0) options.returnrate();
     lockspots();
 }

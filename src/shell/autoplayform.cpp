@@ -122,11 +122,11 @@ void AutoplayForm::gobutton_click() {
         if (pending > 0) {
             g.credits += pending;
             g.coinsin = 0;
-            board.control("credits_label").setCaption(plainText(g.credits));
+            board.showCredits();
         }
         const Double balance = g.credits;
         g.autoplaying = 1;
-        board.control("change_button").setEnabled(false);
+        board.setChangeEnabled(false);
         running = true;
 
         board.autokeno(deals, bet);
@@ -139,7 +139,7 @@ void AutoplayForm::gobutton_click() {
         else
             msgbox("You Have Lost " + patternText(-difference, locale) + " Credits");
         g.autoplaying = 0;
-        if (!board.unloaded()) board.control("change_button").setEnabled(true);
+        if (!board.unloaded()) board.setChangeEnabled(true);
         unload();
     } catch (const std::exception&) {
         g.autoplaying = 0;
@@ -148,7 +148,7 @@ void AutoplayForm::gobutton_click() {
         // where the player can bet again. This window's settings are spent,
         // so it goes, and the next Auto Play Menu opens it afresh.
         msgbox(kInvalidSetting);
-        if (Form* board = registry().find(Board::kName)) board->control("change_button").setEnabled(true);
+        if (Form* board = registry().find(Board::kName)) static_cast<Board*>(board)->setChangeEnabled(true);
         unload();
     }
 }

@@ -139,6 +139,14 @@ void Options::moremoney_click() {
     if (g.credits >= 200) control("moremoney").setVisible(false);
 }
 
+void Options::offerMoreCredits() {
+    Control& more = control("moremoney");
+    more.setVisible(true);
+    more.setFocus();
+}
+
+void Options::setApplyEnabled(bool on) { control("cmdOK").setEnabled(on); }
+
 void Options::newgame_click() {
     HandlerScope scope(*this);
     Global& g = this->g();

@@ -8,12 +8,14 @@
 // Game, with the file format in savedgame.h), options_display.cpp (full
 // screen, speed bar, sound), options_stats.cpp (paytable and statistics
 // panels, return percentage) and options_bonus.cpp (the key-sum bonus).
+// Other windows change this one only through its public operations.
 //
 // Handlers that show a message box or open another window hold a
 // HandlerScope and check unloaded() afterwards: the quit question or a
 // message may be answered while a deal runs beneath it.
 
 #include <span>
+#include <string>
 
 #include "common/form.h"
 #include "common/global.h"
@@ -70,13 +72,27 @@ public:
     void displaypaytable();
     void showpaytable_click();
     void stats_click();
-    // bet_total, credits_won and deals_label from the three totals, grouped
-    // by thousands, each repainted at once.
-    void fillTotals();
+    // bet_total, credits_won and deals_label from the three totals, each
+    // repainted at once: grouped by thousands as the statistics panel shows
+    // them, or plain as the game window leaves them when the credits run out.
+    enum class Grouping { Thousands, None };
+    void fillTotals(Grouping grouping = Grouping::Thousands);
     // The return percentage, coinsout / totalbet, into returnpercent and the
     // payrate label; with either total at 0 the player is told it is not
     // available yet and payrate reads "N/A".
     void returnrate();
+    // The return percentage as the payrate label shows it.
+    const std::string& payrate() const;
+
+    // --- what the other windows ask of this one
+    // Get 100 Credits shown and focused, for a player out of credits.
+    void offerMoreCredits();
+    // Apply taken away until something changes (the Change button opens the
+    // window with nothing to apply).
+    void setApplyEnabled(bool on);
+    // The Full Screen Mode entry enabled and ticked, for a run that starts in
+    // the full-screen mode.
+    void markFullScreen();
 
     // --- the hidden bonus
     void secrets(Integer& keyed);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "common/numbers.h"
 #include "common/registry.h"
 #include "machine/board.h"
 #include "shell/options.h"
@@ -29,12 +28,7 @@ void Options::onKeyDown(Integer& keyCode, Integer /*shift*/) {
     if (unloaded()) return;
     Global& g = this->g();
     g.credits += kBonusCredits;
-    {
-        Board& board = registry().get<Board>();
-        Control& label = board.control("credits_label");
-        label.setCaption(plainText(g.credits));
-        label.refresh();
-    }
+    registry().get<Board>().showCredits(true);
     g.spotsmarked = 0;
     g.gametype = gameresumed;
     control("cmdOK").setEnabled(true);

@@ -70,6 +70,12 @@ void Options::fullscreenmode_click() {
     control("cmdOK").setEnabled(true);
 }
 
+void Options::markFullScreen() {
+    Control& entry = control("fullscreenmode");
+    entry.setEnabled(true);
+    entry.setChecked(true);
+}
+
 void Options::HScroll1_change() {
     Control& bar = control("HScroll1");
     speedlabels(bar.value());

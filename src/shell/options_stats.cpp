@@ -76,12 +76,12 @@ void Options::stats_click() {
     control("cmdOK").setEnabled(true);
 }
 
-void Options::fillTotals() {
+void Options::fillTotals(Grouping grouping) {
     const Global& g = this->g();
     const NumberSeparators locale = platform().locale.separators();
-    const auto fill = [this, &locale](const char* name, Double value) {
+    const auto fill = [this, &locale, grouping](const char* name, Double value) {
         Control& label = control(name);
-        label.setCaption(patternText(value, locale));
+        label.setCaption(grouping == Grouping::Thousands ? patternText(value, locale) : plainText(value));
         label.refresh();
     };
     fill("bet_total", g.totalbet);
@@ -110,5 +110,7 @@ void Options::returnrate() {
     if (unloaded()) return;
     control("payrate").setCaption("N/A");
 }
+
+const std::string& Options::payrate() const { return control("payrate").caption(); }
 
 }  // namespace keno

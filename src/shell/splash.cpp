@@ -33,9 +33,7 @@ void Splash::onLoad() {
         ChangeRes(width, height);
         // The first reference creates the settings window, whose load runs
         // here, after the switch.
-        Control& entry = registry().get<Options>().control("fullscreenmode");
-        entry.setEnabled(true);
-        entry.setChecked(true);
+        registry().get<Options>().markFullScreen();
     }
 }
 

@@ -46,7 +46,7 @@ void StatsForm::onLoad() {
     HandlerScope keepOptions(options);
     options.returnrate();
     if (unloaded() || options.unloaded()) return;
-    control("payrate").setCaption(options.control("payrate").caption());
+    control("payrate").setCaption(options.payrate());
 }
 
 void StatsForm::onClick(std::string_view name) {

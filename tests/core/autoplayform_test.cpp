@@ -131,6 +131,20 @@ TEST_P(AutoplayFormPlays, RunsTheDealsAndCloses) {
     EXPECT_TRUE(board().enabled());
 }
 
+// The run takes the Change button away before it shows its bet, not only
+// when its first deal starts.
+TEST_F(AutoplayFormTest, TheChangeButtonIsOffBeforeTheRunShowsItsBet) {
+    open({1, 2}, 40);
+    scriptDraw(drawAvoiding({1, 2}));
+    enter("1", "2");
+    fake.clearTimeline();
+    go();
+    const long off = at("set change_button.enabled off");
+    ASSERT_GE(off, 0);
+    EXPECT_LT(off, at("repaint coinsin_label"));
+    EXPECT_TRUE(ctl("change_button").enabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Autoplay, AutoplayFormPlays,
     ::testing::Values(PlayCase{"TheProposalAt50", 50, "12", "4", 12, 4},

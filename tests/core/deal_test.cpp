@@ -241,7 +241,7 @@ TEST_F(DealTest, TheButtonsAreDimmedAndTheBoardClearedBeforeTheDraw) {
                            "set change_button.enabled off", "set start_button.picture start_dim",
                            "set start_button.enabled off", "set erase_button.picture erase_dim",
                            "set erase_button.enabled off", "set betone.picture betone_dim", "set betone.enabled off",
-                           "set play4_button.enabled off", "set play4_button.picture play4_dim",
+                           "set play4_button.picture play4_dim", "set play4_button.enabled off",
                            "set bottom_display.picture ", "repaint spots_marked", "set top_display.picture ",
                            "set d1.picture ", "set d2.picture "}));
     EXPECT_LT(at("set d40.picture "), at("pointer hourglass"));

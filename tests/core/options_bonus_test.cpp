@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,12 @@ TEST_F(BonusTest, TheKeyThatMakes781PaysAndRestartsTheGame) {
     EXPECT_EQ(w.registry.active(), &b) << "the game window comes to the front";
     EXPECT_TRUE(o.visible());
     EXPECT_EQ(b.control("credits_label").caption(), plainText(40 + Options::kBonusCredits));
+    // The meter of the game window being replaced shows the bonus at once.
+    const auto& t = fake.timeline;
+    const auto shown = std::find(t.begin(), t.end(), "set credits_label.caption " + plainText(40 + Options::kBonusCredits));
+    ASSERT_NE(shown, t.end());
+    ASSERT_NE(std::next(shown), t.end());
+    EXPECT_EQ(*std::next(shown), "repaint credits_label");
     EXPECT_EQ(b.c(9).picture(), "check_mark");
     EXPECT_EQ(g.spotsmarked, 1);
     EXPECT_EQ(g.coinsin, 2) << "coins bet stay bet";
