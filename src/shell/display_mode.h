@@ -3,8 +3,8 @@
 // desktop size measured at start-up. The splash and the settings window
 // call ChangeRes:
 //
-//     ChangeRes(platform(), 640, 480);                   // on
-//     ChangeRes(platform(), g.screenwidth, g.screenheight); // back
+//     ChangeRes(platform(), 640, 480);                        // on
+//     ChangeRes(platform(), g.screenwidth, g.screenheight);   // back
 //
 // The display port treats the size it measured at start as "go back to the
 // desktop as it was", so switching back restores the start-up size even when

@@ -1,6 +1,7 @@
 // The widgets of a window's controls. Each widget is made bare, with only its
-// signals connected; every property then reaches it through applyControl,
-// the one path that also carries the models' later changes.
+// signals connected; what no handler changes (place, font, tool tip, text
+// colour) is set once, and every other property reaches it through
+// applyControl, the one path that also carries the models' later changes.
 
 #include "qt/view/form_window.h"
 
