@@ -11,18 +11,12 @@ Control::Control(Form& form, const ControlRow& row)
       kind_(row.kind),
       caption_(row.caption),
       picture_(row.picture),
-      toolTip_(row.tooltip),
       visible_(row.visible),
       enabled_(row.enabled),
       value_(row.value),
       min_(row.min),
       max_(row.max),
       checked_(row.checked),
-      x_(row.x),
-      y_(row.y),
-      w_(row.w),
-      h_(row.h),
-      foreColor_(row.foreColor),
       backColor_(row.backColor) {}
 
 void Control::changed(Prop p) { form_->controlChanged(*this, p); }
@@ -72,14 +66,6 @@ void Control::setChecked(bool on) {
     if (checked_ == on) return;
     checked_ = on;
     changed(Prop::Checked);
-}
-
-void Control::move(int x, int y, int w, int h) {
-    x_ = x;
-    y_ = y;
-    w_ = w;
-    h_ = h;
-    changed(Prop::Geometry);
 }
 
 void Control::setBackColor(Rgb c) {

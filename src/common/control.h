@@ -51,6 +51,12 @@ struct FontSpec {
     bool underline = false;
 };
 
+// The fonts the window tables share: the system sans serif, bold.
+inline constexpr FontSpec kBold825{.points = 8.25, .bold = true};
+inline constexpr FontSpec kBold975{.points = 9.75, .bold = true};
+inline constexpr FontSpec kBold12{.points = 12, .bold = true};
+inline constexpr FontSpec kBold135{.points = 13.5, .bold = true};
+
 // One row of a window's control table.
 struct ControlRow {
     std::string_view name;
@@ -75,16 +81,17 @@ struct ControlRow {
     bool checked = false;             // check boxes, option buttons, menu entries
     bool multiline = false;           // text boxes
     bool tabStop = true;
-    std::string_view shortcut{};      // menu entries
     int borderWidth = 1;              // lines
     bool bordered = false;            // labels, picture boxes: a single-line border around them
     bool graphical = false;           // option buttons, check boxes: drawn as push buttons;
                                       // push buttons: face painted in backColor
 };
 
+// What changed in a control. Place, font, tool tip and text colour stay as
+// the row has them.
 enum class Prop {
     Caption, Picture, PressedPicture, Visible, Enabled, Value, Range,
-    Checked, Geometry, ToolTip, ForeColor, BackColor, Font,
+    Checked, BackColor,
 };
 
 class Control {
@@ -123,15 +130,14 @@ public:
     bool checked() const { return checked_; }
     void setChecked(bool on);
 
-    int left() const { return x_; }
-    int top() const { return y_; }
-    int width() const { return w_; }
-    int height() const { return h_; }
-    void move(int x, int y, int w, int h);
+    int left() const { return row_.x; }
+    int top() const { return row_.y; }
+    int width() const { return row_.w; }
+    int height() const { return row_.h; }
 
-    const std::string& toolTip() const { return toolTip_; }
+    std::string_view toolTip() const { return row_.tooltip; }
     const FontSpec& font() const { return row_.font; }
-    std::optional<Rgb> foreColor() const { return foreColor_; }
+    std::optional<Rgb> foreColor() const { return row_.foreColor; }
     std::optional<Rgb> backColor() const { return backColor_; }
     void setBackColor(Rgb c);
 
@@ -153,13 +159,10 @@ private:
     std::string caption_;
     std::string picture_;
     std::string pressedPicture_;
-    std::string toolTip_;
     bool visible_;
     bool enabled_;
     int value_, min_, max_;
     bool checked_;
-    int x_, y_, w_, h_;
-    std::optional<Rgb> foreColor_;
     std::optional<Rgb> backColor_;
 };
 

@@ -184,4 +184,26 @@ std::optional<double> parseWholeNumber(std::string_view text, const NumberSepara
     return negative ? -value : value;
 }
 
+std::optional<double> parseNumberText(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
+    // from_chars also takes "inf" and "nan"; neither is a number here.
+    for (char ch : text) {
+        const bool ok = (ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '+' || ch == 'e' || ch == 'E';
+        if (!ok) return std::nullopt;
+    }
+    double value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec != std::errc{} || end != last || !std::isfinite(value)) return std::nullopt;
+    return value == 0 ? 0.0 : value;  // no negative zero
+}
+
+
 }  // namespace keno

@@ -35,4 +35,10 @@ std::string percentText(double ratio, const NumberSeparators& separators);
 // or non-numeric text gives nullopt.
 std::optional<double> parseWholeNumber(std::string_view text, const NumberSeparators& separators);
 
+// A number in the plain or the exponent form ("50", "-3", "0.5",
+// "2.5E+15"), a period as decimal point, blanks around it allowed; the same
+// whatever the locale, as the saved-game file and the settings store hold
+// numbers. Not a number, or not finite: nullopt.
+std::optional<double> parseNumberText(std::string_view text);
+
 }  // namespace keno

@@ -15,10 +15,6 @@ constexpr FormRow kAboutForm{
     .width = 560,
     .height = 316,
     .border = Border::FixedTool,
-    .centred = true,
-    .controlBox = true,
-    .minButton = false,
-    .maxButton = false,
     .showInTaskbar = false,
     .backColor = kBlack,
 };
@@ -47,7 +43,7 @@ const ControlRow kAboutControls[] = {
      .caption = "Corvana Video Keno, freeware by the Corvana Video Keno team.", .foreColor = kWhite,
      .transparent = true, .wordWrap = true},
     {.name = "Label1", .kind = ControlKind::Label, .x = 21, .y = 262, .w = 521, .h = 55,
-     .caption = "Feedback and questions: keno@corvana.example", .font = {.points = 12, .bold = true},
+     .caption = "Feedback and questions: keno@corvana.example", .font = kBold12,
      .align = Align::Center, .foreColor = kWhite, .transparent = true, .wordWrap = true},
     // The maker's logo, the same picture as the splash's.
     {.name = "Image1", .kind = ControlKind::Image, .x = 0, .y = 0, .w = 370, .h = 120, .picture = "maker_logo"},

@@ -13,19 +13,14 @@ namespace keno {
 namespace {
 
 
-constexpr FontSpec kWindowFont{.points = 8.25, .bold = true};
-constexpr FontSpec kBold975{.points = 9.75, .bold = true};
+constexpr FontSpec kWindowFont = kBold825;
 
 constexpr FormRow kAutoplayForm{
     .name = "autoplayform",
     .caption = "AutoPlay Settings  (lazy day keno)",
     .width = 271,
     .height = 347,
-    .border = Border::Fixed,
-    .centred = true,
     .controlBox = false,
-    .minButton = false,
-    .maxButton = false,
     .showInTaskbar = false,
     .backColor = kBlack,
     .defaultButton = "gobutton",

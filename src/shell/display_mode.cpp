@@ -18,16 +18,11 @@ Long roundPixels(Single v) {
 
 }  // namespace
 
-bool ChangeRes(Platform& platform, DisplayModeRecord& displaymode, Single iWidth, Single iHeight) {
-    displaymode.dmFields = DisplayModeRecord::DM_PELSWIDTH | DisplayModeRecord::DM_PELSHEIGHT;
+bool ChangeRes(Platform& platform, Single iWidth, Single iHeight) {
     const Long w = roundPixels(iWidth);
     const Long h = roundPixels(iHeight);
-    displaymode.dmPelsWidth = w < 0 ? 0 : w;
-    displaymode.dmPelsHeight = h < 0 ? 0 : h;
-    displaymode.lastChangeOk = false;
     if (w <= 0 || h <= 0) return false;
-    displaymode.lastChangeOk = platform.display.changeMode(w, h);
-    return displaymode.lastChangeOk;
+    return platform.display.changeMode(w, h);
 }
 
 }  // namespace keno

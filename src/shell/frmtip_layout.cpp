@@ -13,10 +13,6 @@ constexpr FormRow kFrmTipForm{
     .width = 432,
     .height = 263,
     .border = Border::FixedTool,
-    .centred = true,
-    .controlBox = true,
-    .minButton = false,
-    .maxButton = false,
     .showInTaskbar = false,
     // Accept is both: Escape presses it, and Enter unless Do Not Accept has
     // the focus.
@@ -30,11 +26,11 @@ const ControlRow kFrmTipControls[] = {
      .caption = "Do Not Accept"},
     {.name = "accept", .kind = ControlKind::CheckBox, .x = 128, .y = 216, .w = 233, .h = 29,
      .caption = " I Accept These Terms.", .tooltip = "I Accept The Terms.",
-     .font = {.points = 8.25, .bold = true, .italic = true}, .checked = false},
+     .font = {.bold = true, .italic = true}},
     // The terms text is set by the load handler; the label sizes itself to
     // it, so the design size is that of an empty bold line.
     {.name = "Label1", .kind = ControlKind::Label, .x = 176, .y = 16, .w = 9, .h = 13,
-     .font = {.points = 8.25, .bold = true}, .align = Align::Center, .autosize = true},
+     .font = kBold825, .align = Align::Center, .autosize = true},
 };
 
 }  // namespace

@@ -13,14 +13,10 @@ namespace {
 // nothing to drag it by.
 constexpr FormRow kNewGameDollarsForm{
     .name = "newgamedollars",
-    .caption = "",
     .width = 318,
     .height = 123,
     .border = Border::FixedDialog,
-    .centred = true,
     .controlBox = false,
-    .minButton = false,
-    .maxButton = false,
     .showInTaskbar = false,
     .backColor = kBlack,
 };
@@ -34,7 +30,7 @@ const ControlRow kNewGameDollarsControls[] = {
     {.name = "Image1", .kind = ControlKind::Image, .x = 16, .y = 38, .w = 32, .h = 32, .picture = "round_icon"},
     {.name = "Label2", .kind = ControlKind::Label, .x = 67, .y = 36, .w = 243, .h = 40,
      .caption = "Don't forget to save your game (credits and marks will be saved).",
-     .font = {.points = 9.75, .bold = true}, .align = Align::Center, .foreColor = kBlack, .backColor = kWhite,
+     .font = kBold975, .align = Align::Center, .foreColor = kBlack, .backColor = kWhite,
      .wordWrap = true, .bordered = true},
     {.name = "Label1", .kind = ControlKind::Label, .x = 5, .y = 2, .w = 321, .h = 25,
      .caption = "You have 50 credits to start with. ", .font = {.points = 13.5, .bold = true, .italic = true},

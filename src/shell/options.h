@@ -98,8 +98,6 @@ public:
     void secrets(Integer& keyed);
     Integer keypressed() const { return keypressed_; }
 
-    const DisplayModeRecord& displaymode() const { return displaymode_; }
-
     // The two constants of the saved-game check.
     static constexpr Integer kSecret = 1321;
     static constexpr Integer kCrypt = 97;
@@ -130,7 +128,6 @@ private:
     void restartBoard();
     bool boardVisible();
 
-    DisplayModeRecord displaymode_;
     Integer keypressed_ = 0;
     Integer secret_ = 0;
     Integer crypt_ = 0;

@@ -29,13 +29,13 @@ constexpr SpeedBand kFastestBand{0, "Hurry UP!,  We're late for our flight!", "I
 
 }  // namespace
 
-void Options::ChangeRes(Single& iWidth, Single& iHeight) { keno::ChangeRes(platform(), displaymode_, iWidth, iHeight); }
+void Options::ChangeRes(Single& iWidth, Single& iHeight) { keno::ChangeRes(platform(), iWidth, iHeight); }
 
 void Options::restoreDesktop() {
     Global& g = this->g();
     // Where the start-up size is unknown or the display refuses it, the
     // port still knows the size it measured at start.
-    if (!keno::ChangeRes(platform(), displaymode_, g.screenwidth, g.screenheight)) platform().display.restoreMode();
+    if (!keno::ChangeRes(platform(), g.screenwidth, g.screenheight)) platform().display.restoreMode();
 }
 
 void Options::fullscreenmode_click() {

@@ -21,21 +21,11 @@ constexpr FormRow kOptionsForm{
     .caption = "Keno Settings",
     .width = 443,
     .height = 338,
-    .border = Border::Fixed,
-    .centred = true,
-    .controlBox = true,
-    .minButton = false,
-    .maxButton = false,
     // The background bitmap "optionback" (443 x 338) is set by the load
     // handler and kept as a persistent image; none at design time.
     .keyPreview = true,
     .cancelButton = "cmdCancel",
 };
-
-constexpr FontSpec kBold825{.points = 8.25, .bold = true};
-constexpr FontSpec kBold975{.points = 9.75, .bold = true};
-constexpr FontSpec kBold12{.points = 12, .bold = true};
-constexpr FontSpec kBold135{.points = 13.5, .bold = true};
 
 const ControlRow kOptionsControls[] = {
     // --- buttons along the bottom edge
@@ -48,7 +38,7 @@ const ControlRow kOptionsControls[] = {
 
     // --- the speed bar: 500 (slowest) at the left end, 1 (fastest) at the right
     {.name = "HScroll1", .kind = ControlKind::ScrollBar, .x = 121, .y = 264, .w = 265, .h = 14, .min = 500,
-     .max = 1, .value = 1, .smallChange = 1, .largeChange = 50},
+     .max = 1, .value = 1, .largeChange = 50},
 
     // --- the statistics panel; its labels are placed relative to the frame
     {.name = "statsframe", .kind = ControlKind::Frame, .x = 84, .y = 29, .w = 335, .h = 178,

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/numbers.h"
+
 namespace keno {
 namespace {
 
@@ -25,30 +27,6 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
     return s;
 }
-
-}  // namespace
-
-std::optional<double> parseNumberText(std::string_view text) {
-    text = trim(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return std::nullopt;
-    }
-    if (text.empty()) return std::nullopt;
-    // from_chars also takes "inf" and "nan"; a saved game holds neither.
-    for (char ch : text) {
-        const bool ok = (ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '+' || ch == 'e' || ch == 'E';
-        if (!ok) return std::nullopt;
-    }
-    double value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec != std::errc{} || end != last || !std::isfinite(value)) return std::nullopt;
-    return value == 0 ? 0.0 : value;  // no negative zero
-}
-
-namespace {
 
 // The fields of the text, in order, at most `wanted` of them. Commas and
 // line ends separate; a blank line, or a line end right after a comma, adds

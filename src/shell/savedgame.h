@@ -54,13 +54,9 @@ bool sealFits(Double credits, Double creditseal1, Double creditseal2, Integer se
 SavedGame savedGameFrom(const Global& g);
 void applySavedGame(const SavedGame& game, Global& g);
 
-// A number in the plain or the exponent form ("50", "-3", "0.5",
-// "2.5E+15"), a period as decimal point, blanks around it allowed; the same
-// whatever the locale. Not a number, or not finite: nullopt.
-std::optional<double> parseNumberText(std::string_view text);
-
 // A number as the file holds it: at most 15 significant digits, a period,
-// plain digits below 10^15 and exponent form ("2.5E+15") from there.
+// plain digits below 10^15 and exponent form ("2.5E+15") from there;
+// parseNumberText reads it back.
 std::string savedNumberText(double value);
 
 // The whole line, CR LF included.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "common/numbers.h"
-#include "shell/savedgame.h"
 
 namespace keno {
 namespace settings {

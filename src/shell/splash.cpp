@@ -13,9 +13,7 @@
 namespace keno {
 Splash::Splash(Registry& registry) : Form(registry, splashFormRow(), splashControlRows()) {}
 
-void Splash::ChangeRes(Single& iWidth, Single& iHeight) {
-    keno::ChangeRes(platform(), displaymode_, iWidth, iHeight);
-}
+void Splash::ChangeRes(Single& iWidth, Single& iHeight) { keno::ChangeRes(platform(), iWidth, iHeight); }
 
 void Splash::onLoad() {
     Global& g = this->g();

@@ -19,21 +19,15 @@ public:
     static constexpr const char* kName = "Splash";
     explicit Splash(Registry& registry);
 
-    // Switches the display to iWidth by iHeight pixels with this window's
-    // display-mode record.
+    // Switches the display to iWidth by iHeight pixels.
     void ChangeRes(Single& iWidth, Single& iHeight);
     // Moves Frm once round a closed loop below its place, Size steps a
     // quarter, and back to where it began.
     void formcircle(Form& Frm, const Integer& Size);
 
-    const DisplayModeRecord& displaymode() const { return displaymode_; }
-
 protected:
     void onLoad() override;
     void onTimer(std::string_view control) override;
-
-private:
-    DisplayModeRecord displaymode_;
 };
 
 // The window's offset from its starting place, in twips, after each step of

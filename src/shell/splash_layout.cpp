@@ -9,14 +9,10 @@ namespace {
 
 constexpr FormRow kSplashForm{
     .name = "Splash",
-    .caption = "",
     .width = 497,
     .height = 314,
     .border = Border::FixedDialog,
-    .centred = true,
     .controlBox = false,  // with no caption: no title bar at all
-    .minButton = false,
-    .maxButton = false,
     .showInTaskbar = false,
     .backColor = kBlack,
 };

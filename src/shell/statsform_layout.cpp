@@ -12,20 +12,12 @@ namespace {
 
 constexpr Rgb kBlue{0, 0, 255};
 
-constexpr FontSpec kBold12{.points = 12, .bold = true};
-constexpr FontSpec kBold135{.points = 13.5, .bold = true};
-
-// The border is a fixed single one, like the print window's.
+// The border is the fixed single one, like the print window's.
 constexpr FormRow kStatsForm{
     .name = "statsform",
     .caption = "Keno Ticket",
     .width = 355,
     .height = 335,
-    .border = Border::Fixed,
-    .centred = true,
-    .controlBox = true,
-    .minButton = false,
-    .maxButton = false,
     .showInTaskbar = false,
     .backColor = kWhite,
     .cancelButton = "Command2",

@@ -138,6 +138,30 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"1.5,0", std::nullopt}, ParseCase{"1e3", std::nullopt}, ParseCase{"0x10", std::nullopt},
         ParseCase{"5-", std::nullopt}));
 
+// --- reading the plain decimal text of the store and the saved-game file
+
+class NumbersParseText : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(NumbersParseText, ReadsThePlainAndTheExponentForm) {
+    const auto got = parseNumberText(GetParam().text);
+    ASSERT_EQ(got.has_value(), GetParam().expected.has_value()) << GetParam().text;
+    if (got) {
+        EXPECT_EQ(*got, *GetParam().expected) << GetParam().text;
+        EXPECT_FALSE(*got == 0 && std::signbit(*got)) << "a negative zero for \"" << GetParam().text << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, NumbersParseText,
+    ::testing::Values(
+        ParseCase{"50", 50}, ParseCase{" -3\t", -3}, ParseCase{"+7", 7}, ParseCase{"0.5", 0.5},
+        ParseCase{"2.5E+15", 2.5e15}, ParseCase{"1e3", 1000}, ParseCase{"-0", 0},
+        // Whatever the region, a comma is no decimal point and no grouping.
+        ParseCase{"1,5", std::nullopt}, ParseCase{"1,000", std::nullopt},
+        ParseCase{"", std::nullopt}, ParseCase{"  ", std::nullopt}, ParseCase{"+-5", std::nullopt},
+        ParseCase{"+", std::nullopt}, ParseCase{"inf", std::nullopt}, ParseCase{"nan", std::nullopt},
+        ParseCase{"1e999", std::nullopt}, ParseCase{"0x10", std::nullopt}, ParseCase{"5 5", std::nullopt}));
+
 // --- the same numbers in three regions
 
 struct RegionCase {

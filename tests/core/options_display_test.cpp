@@ -21,38 +21,29 @@ using Sizes = std::vector<std::pair<int, int>>;
 
 // --- the display switch
 
-TEST(ChangeRes, AsksForTheRoundedSizeAndRecordsIt) {
+TEST(ChangeRes, AsksForTheRoundedSize) {
     fake::World w;
-    DisplayModeRecord mode;
-    EXPECT_TRUE(ChangeRes(w.fake.platform, mode, 640, 480));
-    EXPECT_EQ(mode.dmFields, DisplayModeRecord::DM_PELSWIDTH | DisplayModeRecord::DM_PELSHEIGHT);
-    EXPECT_EQ(mode.dmPelsWidth, 640);
-    EXPECT_EQ(mode.dmPelsHeight, 480);
-    EXPECT_TRUE(mode.lastChangeOk);
+    EXPECT_TRUE(ChangeRes(w.fake.platform, 640, 480));
     // Halves go to the even neighbour.
-    EXPECT_TRUE(ChangeRes(w.fake.platform, mode, 1023.5f, 767.5f));
-    EXPECT_TRUE(ChangeRes(w.fake.platform, mode, 1280.4f, 1024.6f));
+    EXPECT_TRUE(ChangeRes(w.fake.platform, 1023.5f, 767.5f));
+    EXPECT_TRUE(ChangeRes(w.fake.platform, 1280.4f, 1024.6f));
     EXPECT_EQ(w.fake.display.changes, (Sizes{{640, 480}, {1024, 768}, {1280, 1025}}));
 }
 
 TEST(ChangeRes, ReportsARefusal) {
     fake::World w;
     w.fake.display.ok = false;
-    DisplayModeRecord mode;
-    EXPECT_FALSE(ChangeRes(w.fake.platform, mode, 640, 480));
-    EXPECT_FALSE(mode.lastChangeOk);
+    EXPECT_FALSE(ChangeRes(w.fake.platform, 640, 480));
     EXPECT_EQ(w.fake.display.changes.size(), 1u);
 }
 
 TEST(ChangeRes, NeverAsksForASizeThatIsNoSize) {
     fake::World w;
-    DisplayModeRecord mode;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     for (auto [width, height] : std::vector<std::pair<float, float>>{
              {0, 0}, {0, 480}, {640, -1}, {nan, 480}, {640, inf}, {0.4f, 480}, {3e10f, 480}}) {
-        EXPECT_FALSE(ChangeRes(w.fake.platform, mode, width, height)) << width << " x " << height;
-        EXPECT_FALSE(mode.lastChangeOk);
+        EXPECT_FALSE(ChangeRes(w.fake.platform, width, height)) << width << " x " << height;
     }
     EXPECT_TRUE(w.fake.display.changes.empty());
 }
@@ -79,7 +70,7 @@ TEST_F(FullScreenTest, OnThenOffReturnsToTheStartUpSize) {
     EXPECT_TRUE(entry.checked());
     EXPECT_TRUE(o.control("cmdOK").enabled());
     EXPECT_TRUE(o.visible());
-    EXPECT_EQ(o.displaymode().dmPelsWidth, 640);
+    EXPECT_EQ(fake.display.changes, (Sizes{{640, 480}}));
 
     fake.screen.w = 800;  // the desktop changed by other means
     fake.screen.h = 600;

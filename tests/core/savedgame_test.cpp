@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/numbers.h"
 #include "options_fixture.h"
 #include "shell/options.h"
 #include "shell/savedgame.h"

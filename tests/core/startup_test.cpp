@@ -204,14 +204,12 @@ class StartUpFullmode : public StartUpTest, public ::testing::WithParamInterface
 TEST_P(StartUpFullmode, OnlyTheStoredOneSwitchesTheDisplay) {
     const FullmodeCase& c = GetParam();
     if (c.stored) store("options", "fullmode", c.stored);
-    Splash& splash = w.registry.get<Splash>();
+    w.registry.get<Splash>();
     EXPECT_EQ(g.fullmode, c.fullmode);
     EXPECT_EQ(g.screenwidth, 1024) << "measured before any switch";
     EXPECT_EQ(g.screenheight, 768);
     if (c.switches) {
         EXPECT_EQ(fake.display.changes, (std::vector<std::pair<int, int>>{{640, 480}}));
-        EXPECT_EQ(splash.displaymode().dmPelsWidth, 640);
-        EXPECT_EQ(splash.displaymode().dmPelsHeight, 480);
         ASSERT_TRUE(loaded(Options::kName));
         const Control& entry = w.registry.get<Options>().control("fullscreenmode");
         EXPECT_TRUE(entry.enabled());

@@ -112,11 +112,7 @@ const char* propName(Prop p) {
         case Prop::Value: return "value";
         case Prop::Range: return "range";
         case Prop::Checked: return "checked";
-        case Prop::Geometry: return "geometry";
-        case Prop::ToolTip: return "tooltip";
-        case Prop::ForeColor: return "forecolor";
         case Prop::BackColor: return "backcolor";
-        case Prop::Font: return "font";
     }
     return "?";
 }

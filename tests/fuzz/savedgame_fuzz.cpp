@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/numbers.h"
 #include "fuzz_check.h"
 #include "shell/options.h"
 #include "shell/savedgame.h"

@@ -1,6 +1,7 @@
 // The widgets of a window's controls. Each widget is made bare, with only its
-// signals connected; every property then reaches it through applyControl,
-// the one path that also carries the models' later changes.
+// signals connected; what no handler changes (place, font, tool tip, text
+// colour) is set once, and every other property reaches it through
+// applyControl, the one path that also carries the models' later changes.
 
 #include "qt/view/form_window.h"
 
@@ -26,12 +27,9 @@ namespace keno::qtui {
 
 namespace {
 
-// Geometry and font come before the caption, so that a label that sizes
-// itself to its text measures it in its own font at its own place; the
-// range comes before the value.
-constexpr Prop kEveryProp[] = {Prop::Geometry, Prop::Font,    Prop::Caption,   Prop::Picture, Prop::PressedPicture,
-                               Prop::Range,    Prop::Value,   Prop::Checked,   Prop::ToolTip, Prop::ForeColor,
-                               Prop::BackColor, Prop::Enabled, Prop::Visible};
+// The range comes before the value.
+constexpr Prop kEveryProp[] = {Prop::Caption, Prop::Picture, Prop::PressedPicture, Prop::Range,    Prop::Value,
+                               Prop::Checked, Prop::BackColor, Prop::Enabled,      Prop::Visible};
 
 void setRole(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, QColor c) {
     QPalette pal = w->palette();
@@ -57,9 +55,28 @@ QAbstractButton* makeChoice(const Control& c, QWidget* parent) {
     return new QRadioButton(parent);
 }
 
+// What no handler changes: place, font, tool tip and text colour. They come
+// before the caption, so that a label that sizes itself to its text measures
+// it in its own font at its own place.
+void applyFixed(const Control& c, QWidget* w) {
+    auto* line = dynamic_cast<LineWidget*>(w);
+    if (line)
+        line->setEnds(QPoint(c.left(), c.top()), QPoint(c.width(), c.height()), c.row().borderWidth);
+    else
+        w->setGeometry(c.left(), c.top(), c.width(), c.height());
+    w->setFont(fontFor(c.font()));
+    w->setToolTip(qs(c.toolTip()));
+    if (!c.foreColor()) return;
+    if (line)
+        line->setColor(colorOf(*c.foreColor()));
+    else
+        setRole(w, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, colorOf(*c.foreColor()));
+}
+
 }  // namespace
 
 void FormWindow::applyAll(const Control& c) {
+    if (QWidget* w = widget(c.name())) applyFixed(c, w);
     for (Prop p : kEveryProp) applyControl(c, p);
 }
 
@@ -184,7 +201,6 @@ void FormWindow::buildMenus() {
             // An entry of the bar itself without entries of its own runs its
             // handler like any entry of a menu.
             action = owner ? owner->addAction(QString()) : menuBar_->addAction(QString());
-            if (!c->row().shortcut.empty()) action->setShortcut(QKeySequence(qs(c->row().shortcut)));
             connect(action, &QAction::triggered, this, [this, name] {
                 clicked(name);
                 if (form_ && form_->hasControl(name)) applyControl(form_->control(name), Prop::Checked);
@@ -265,25 +281,6 @@ void FormWindow::applyControl(const Control& c, Prop prop) {
                 const QSignalBlocker block(box);
                 box->setChecked(c.checked());
             }
-            break;
-        case Prop::Geometry:
-            if (auto* line = dynamic_cast<LineWidget*>(w))
-                line->setEnds(QPoint(c.left(), c.top()), QPoint(c.width(), c.height()), c.row().borderWidth);
-            else
-                w->setGeometry(c.left(), c.top(), c.width(), c.height());
-            if (auto* label = qobject_cast<QLabel*>(w); label && c.row().autosize) fitLabel(label, c);
-            break;
-        case Prop::Font:
-            w->setFont(fontFor(c.font()));
-            if (auto* label = qobject_cast<QLabel*>(w); label && c.row().autosize) fitLabel(label, c);
-            break;
-        case Prop::ToolTip: w->setToolTip(qs(c.toolTip())); break;
-        case Prop::ForeColor:
-            if (!c.foreColor()) break;
-            if (auto* line = dynamic_cast<LineWidget*>(w))
-                line->setColor(colorOf(*c.foreColor()));
-            else
-                setRole(w, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, colorOf(*c.foreColor()));
             break;
         case Prop::BackColor: applyGround(c, w); break;
     }
