@@ -2,6 +2,7 @@
 // A window as a model: its design values, its controls built from a table of
 // rows, its events and the operations the game performs on windows.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -99,7 +100,8 @@ public:
     bool unload();
     bool unloaded() const { return unloaded_; }
 
-    // --- events, as the view (or a test) delivers them
+    // --- events, as the view (or a test) delivers them. A control name the
+    // window lacks throws std::out_of_range, as control() does.
     void click(std::string_view control);
     void keyDown(int keyCode, int shift = 0);
     void activate();
@@ -112,7 +114,8 @@ public:
     Global& g() const;
     Platform& platform() const;
 
-    // Keeps the window alive and counts a running handler while in scope.
+    // Counts a running handler of this window while in scope; see the
+    // registry for when scopes are needed.
     class HandlerScope {
     public:
         explicit HandlerScope(Form& form);
@@ -138,13 +141,13 @@ public:
 protected:
     // Handlers a window overrides.
     virtual void onLoad() {}
-    virtual void onClick(std::string_view /*control*/) {}
+    virtual void onClick(Control& /*control*/) {}
     virtual void onKeyDown(Integer& /*keyCode*/, Integer /*shift*/) {}
     virtual void onActivate() {}
     virtual void onQueryUnload(Integer& /*cancel*/, UnloadMode /*mode*/) {}
     virtual void onUnload() {}
-    virtual void onTimer(std::string_view /*control*/) {}
-    virtual void onChange(std::string_view /*control*/) {}
+    virtual void onTimer(Control& /*control*/) {}
+    virtual void onChange(Control& /*control*/) {}
 
     // A message box; an empty title shows the application's title.
     MsgResult msgbox(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
@@ -156,6 +159,7 @@ private:
     // Asks the query-unload handler, then unloads; false when it cancelled.
     bool unloadFor(UnloadMode mode);
     bool pressButton(const std::string& name);
+    void changed(Control& c);
     void moveFocus(int step);
     void formChanged(FormProp p);
 
@@ -177,5 +181,20 @@ private:
     bool unloaded_ = false;
     int running_ = 0;
 };
+
+// One line of a window's event table: a control, or a control array by its
+// name, and what its event runs. Each window routes its clicks, timers and
+// changes through such tables; a control the table lacks has no handler.
+template <class W>
+struct Route {
+    std::string_view control;
+    void (*run)(W& window, Control& control);
+};
+
+template <class W, std::size_t N>
+void route(const Route<W> (&table)[N], W& window, Control& control) {
+    for (const Route<W>& r : table)
+        if (r.control == control.group()) return r.run(window, control);
+}
 
 }  // namespace keno

@@ -96,20 +96,16 @@ void Board::moneysound() {
     }
 }
 
-void Board::onClick(std::string_view name) {
-    if (name == "betone") return betone_click();
-    if (name == "play4_button") return play4_button_click();
-    if (name == "start_button") return start_button_click();
-    if (name == "erase_button") return erase_button_click();
-    if (name == "change_button") return change_button_click();
-    if (name.size() >= 2 && name[0] == 'c' && name[1] >= '1' && name[1] <= '9') {
-        int n = 0;
-        for (char ch : name.substr(1)) {
-            if (ch < '0' || ch > '9') return;
-            n = n * 10 + (ch - '0');
-        }
-        if (n >= 1 && n <= kSpots) spot_click(n);
-    }
+void Board::onClick(Control& control) {
+    static constexpr Route<Board> kClicks[] = {
+        {"betone", [](Board& b, Control&) { b.betone_click(); }},
+        {"play4_button", [](Board& b, Control&) { b.play4_button_click(); }},
+        {"start_button", [](Board& b, Control&) { b.start_button_click(); }},
+        {"erase_button", [](Board& b, Control&) { b.erase_button_click(); }},
+        {"change_button", [](Board& b, Control&) { b.change_button_click(); }},
+        {"c", [](Board& b, Control& spot) { b.spot_click(spot.index()); }},
+    };
+    route(kClicks, *this, control);
 }
 
 void Board::onKeyDown(Integer& keyCode, Integer /*shift*/) {

@@ -77,7 +77,7 @@ public:
 
 protected:
     void onLoad() override;
-    void onClick(std::string_view control) override;
+    void onClick(Control& control) override;
     void onKeyDown(Integer& keyCode, Integer shift) override;
     // A deal cut short by its window going away settles first (deal.cpp).
     void onUnload() override;

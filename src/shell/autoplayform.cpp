@@ -4,11 +4,10 @@
 #include "shell/autoplayform.h"
 
 #include <cstdint>
-#include <exception>
 #include <limits>
-#include <stdexcept>
 #include <string>
 
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 #include "machine/board.h"
@@ -23,9 +22,9 @@ constexpr Integer kMaxSpots = 10;
 // A box's text as a Long; anything else is an error for GO's error path.
 Long toLong(std::string_view text, const NumberSeparators& locale) {
     const std::optional<double> value = parseWholeNumber(text, locale);
-    if (!value) throw std::invalid_argument("not a whole number");
+    if (!value) throw GameFailure("not a whole number");
     if (*value < std::numeric_limits<Long>::min() || *value > std::numeric_limits<Long>::max())
-        throw std::out_of_range("outside the Long range");
+        throw GameFailure("outside the Long range");
     return static_cast<Long>(*value);
 }
 
@@ -63,9 +62,12 @@ void AutoplayForm::onLoad() {
     }
 }
 
-void AutoplayForm::onClick(std::string_view name) {
-    if (name == "gobutton") return gobutton_click();
-    if (name == "cancelbutton") return cancelbutton_click();
+void AutoplayForm::onClick(Control& control) {
+    static constexpr Route<AutoplayForm> kClicks[] = {
+        {"gobutton", [](AutoplayForm& f, Control&) { f.gobutton_click(); }},
+        {"cancelbutton", [](AutoplayForm& f, Control&) { f.cancelbutton_click(); }},
+    };
+    route(kClicks, *this, control);
 }
 
 // However the window goes, the windows it disabled take input again.
@@ -92,7 +94,7 @@ void AutoplayForm::gobutton_click() {
         const Long bet = toLong(control("bettext").text(), locale);
         const std::int64_t stake = std::int64_t{deals} * bet;
         if (stake < std::numeric_limits<Long>::min() || stake > std::numeric_limits<Long>::max())
-            throw std::out_of_range("the stake is outside the Long range");
+            throw GameFailure("the stake is outside the Long range");
 
         Board& board = registry().get<Board>();
         // A deal started on the board may be waiting beneath this window; its
@@ -141,7 +143,7 @@ void AutoplayForm::gobutton_click() {
         g.autoplaying = 0;
         if (!board.unloaded()) board.control("change_button").setEnabled(true);
         unload();
-    } catch (const std::exception&) {
+    } catch (const GameError&) {
         g.autoplaying = 0;
         if (!running) return refuse();
         // The run stopped part-way; the board has been brought back to

@@ -13,12 +13,18 @@ NewGameDollars::NewGameDollars(Registry& registry)
 
 void NewGameDollars::onLoad() { control("Picture1").setPicture("600coins"); }
 
-void NewGameDollars::onClick(std::string_view name) {
-    if (name == "Image2") Image2_click();
+void NewGameDollars::onClick(Control& control) {
+    static constexpr Route<NewGameDollars> kClicks[] = {
+        {"Image2", [](NewGameDollars& f, Control&) { f.Image2_click(); }},
+    };
+    route(kClicks, *this, control);
 }
 
-void NewGameDollars::onTimer(std::string_view name) {
-    if (name == "Timer1") Timer1_timer();
+void NewGameDollars::onTimer(Control& control) {
+    static constexpr Route<NewGameDollars> kTimers[] = {
+        {"Timer1", [](NewGameDollars& f, Control&) { f.Timer1_timer(); }},
+    };
+    route(kTimers, *this, control);
 }
 
 void NewGameDollars::Image2_click() { startgame(); }

@@ -94,10 +94,10 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
-    void onClick(std::string_view control) override;
+    void onClick(Control& control) override;
     void onKeyDown(Integer& keyCode, Integer shift) override;
     void onQueryUnload(Integer& cancel, UnloadMode mode) override;
-    void onChange(std::string_view control) override;
+    void onChange(Control& control) override;
 
 private:
     // "lastcredits" and "previousgame", read once when the window is made,

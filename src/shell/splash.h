@@ -30,9 +30,10 @@ public:
 
 protected:
     void onLoad() override;
-    void onTimer(std::string_view control) override;
+    void onTimer(Control& control) override;
 
 private:
+    void Timer1_timer();
     DisplayModeRecord displaymode_;
 };
 

@@ -49,10 +49,13 @@ void StatsForm::onLoad() {
     control("payrate").setCaption(options.control("payrate").caption());
 }
 
-void StatsForm::onClick(std::string_view name) {
-    if (name == "Command1") return Command1_click();
-    if (name == "Command2") return Command2_click();
-    if (name == "newplayer") return newplayer_click();
+void StatsForm::onClick(Control& control) {
+    static constexpr Route<StatsForm> kClicks[] = {
+        {"Command1", [](StatsForm& f, Control&) { f.Command1_click(); }},
+        {"Command2", [](StatsForm& f, Control&) { f.Command2_click(); }},
+        {"newplayer", [](StatsForm& f, Control&) { f.newplayer_click(); }},
+    };
+    route(kClicks, *this, control);
 }
 
 void StatsForm::Command1_click() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "common/errors.h"
 #include "common/keys.h"
 #include "common/numbers.h"
 #include "shell/autoplayform.h"
@@ -419,7 +420,7 @@ TEST_P(AutoplayFormRunError, IsAnsweredAndTheBoardIsPlayable) {
     } else {
         scriptDraw(drawAvoiding({1, 2}));
         fake.pump.actions.resize(25, [] {});
-        fake.pump.actions.push_back([] { throw std::runtime_error("failed"); });
+        fake.pump.actions.push_back([] { throw GameFailure("failed"); });
     }
     enter("3", "2");
 

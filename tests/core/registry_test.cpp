@@ -45,16 +45,16 @@ public:
 
 protected:
     void onLoad() override { ++log->loads; }
-    void onClick(std::string_view c) override {
-        log->events.push_back("click " + std::string(c));
-        if (c == "ok" && onOk) onOk(*this);
+    void onClick(Control& c) override {
+        log->events.push_back("click " + c.name());
+        if (c.name() == "ok" && onOk) onOk(*this);
     }
     void onKeyDown(Integer& key, Integer) override { log->events.push_back("key " + std::to_string(key)); }
     void onQueryUnload(Integer& cancel, UnloadMode) override {
         log->events.push_back("query");
         if (refuseUnload) cancel = 1;
     }
-    void onChange(std::string_view c) override { log->events.push_back("change " + std::string(c)); }
+    void onChange(Control& c) override { log->events.push_back("change " + c.name()); }
 
 private:
     static FormRow row() {
