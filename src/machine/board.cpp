@@ -63,7 +63,6 @@ void Board::onLoad() {
 // The waits run on a 64-bit millisecond counter, so no wait misjudges its end
 // where a 32-bit counter would change sign.
 void Board::delay() {
-    HandlerScope scope(*this);
     const Long wait = g().drawdelay;
     delay2(wait);
 }
@@ -87,7 +86,6 @@ void Board::checksound() { play("check.wav"); }
 void Board::hoppersound() { play("open.wav"); }
 
 void Board::moneysound() {
-    HandlerScope scope(*this);
     if (g().soundflag == soundplay) {
         platform().sound.playSync("money.wav");
     } else {

@@ -6,10 +6,10 @@
 // waits, sounds), reveal.cpp, payout.cpp (with the table in paytable.h),
 // deal.cpp, and betting.cpp here; the ticket's operations in src/ticket.
 //
-// Every procedure that can wait, and so process window events, holds a
-// HandlerScope: the window may be unloaded during the wait, and the scope
-// keeps the object alive until the procedure has noticed (unloaded()) and
-// returned without touching anything more.
+// Every procedure that can wait, and so process window events, checks
+// unloaded() after the wait and returns without touching anything more: the
+// window may be unloaded during the wait, and the registry keeps the object
+// alive until then (see registry.h for which procedures hold a scope).
 
 #include <array>
 #include <span>

@@ -158,7 +158,6 @@ void Board::go() {
     betone.setEnabled(false);
 
     Options& options = registry().get<Options>();
-    HandlerScope keepOptions(options);
     options.show();
     Control& more = options.control("moremoney");
     more.setVisible(true);

@@ -69,7 +69,6 @@ bool Board::countUp(Double end) {
 }
 
 void Board::payout(const Double& win) {
-    HandlerScope scope(*this);
     Global& g = this->g();
     const Double amount = win;
     g.hopper2 += amount;

@@ -85,7 +85,6 @@ void AutoplayForm::refuse() {
 }
 
 void AutoplayForm::gobutton_click() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     bool running = false;
     const NumberSeparators locale = platform().locale.separators();
@@ -102,7 +101,6 @@ void AutoplayForm::gobutton_click() {
         // One and not dealt: they are the player's, and go back before the
         // run stakes its own bet.
         const bool dealing = board.runningHandlers() > 0;
-        HandlerScope keepBoard(board);
         const Double pending = dealing ? 0 : g.coinsin;
 
         // Fewer than one deal or coin plays nothing, and a negative bet would
@@ -116,7 +114,6 @@ void AutoplayForm::gobutton_click() {
         }
 
         Options& options = registry().get<Options>();
-        HandlerScope keepOptions(options);
         hide();
         options.hide();
         board.setEnabled(true);
@@ -156,7 +153,6 @@ void AutoplayForm::gobutton_click() {
 }
 
 void AutoplayForm::cancelbutton_click() {
-    HandlerScope scope(*this);
     setEnabledIfLoaded(registry(), Board::kName, true);
     setEnabledIfLoaded(registry(), Options::kName, true);
     unload();

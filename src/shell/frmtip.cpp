@@ -62,7 +62,6 @@ void FrmTip::onClick(Control& control) {
 }
 
 void FrmTip::cmdOK_click() {
-    HandlerScope scope(*this);
     if (control("accept").checked()) {
         // A store that cannot be written costs only the question again at
         // the next start; the player has accepted for this run.

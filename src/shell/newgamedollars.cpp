@@ -35,7 +35,6 @@ void NewGameDollars::Timer1_timer() { startgame(); }
 // never stands without a window on the screen; the notice goes with its
 // timer, so this runs once.
 void NewGameDollars::startgame() {
-    HandlerScope scope(*this);
     if (unloaded()) return;
     g().credits = kStartingCredits;
     registry().get<Board>().show();

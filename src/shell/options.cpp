@@ -91,7 +91,6 @@ void Options::restartBoard() {
 }
 
 void Options::cmdOK_Click() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     if (g.credits == 0) {
         msgbox("Please choose Load Game or New Game from the Game Menu to receive credits.", MsgButtons::Ok,
@@ -114,7 +113,6 @@ void Options::cmdOK_Click() {
 }
 
 void Options::cmdCancel_click() {
-    HandlerScope scope(*this);
     if (boardVisible()) {
         hide();
         return;
@@ -131,7 +129,6 @@ void Options::moremoney_click() {
 }
 
 void Options::newgame_click() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     if (Form* board = registry().find(Board::kName)) board->unload();
     g.gametype = gamenew;
@@ -145,7 +142,6 @@ void Options::newgame_click() {
 }
 
 void Options::lastgame_click() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     // The stored totals and marks are read before anything else changes, so
     // a damaged store leaves the game on the board as it was.

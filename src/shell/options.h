@@ -9,9 +9,9 @@
 // screen, speed bar, sound), options_stats.cpp (paytable and statistics
 // panels, return percentage) and options_bonus.cpp (the key-sum bonus).
 //
-// Handlers that show a message box or open another window hold a
-// HandlerScope and check unloaded() afterwards: the quit question or a
-// message may be answered while a deal runs beneath it.
+// Handlers that show a message box or open another window check unloaded()
+// afterwards: the quit question or a message may be answered while a deal
+// runs beneath it (registry.h says why the object is still there to ask).
 
 #include <span>
 

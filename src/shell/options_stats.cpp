@@ -55,7 +55,6 @@ void Options::showpaytable_click() {
 }
 
 void Options::stats_click() {
-    HandlerScope scope(*this);
     if (g().gameplayed == 0) {
         msgbox("Stats Not Available Yet\rPlease Select New, Load, or Last Game");
         return;

@@ -80,13 +80,11 @@ void Print2Form::onClick(Control& control) {
 void Print2Form::printboard_click() { printkenoboard(); }
 
 void Print2Form::printkenoboard() {
-    HandlerScope scope(*this);
     if (!boardVisible()) {
         msgbox(" display keno board to print");
         return;
     }
     Form* board = registry().find(Board::kName);
-    HandlerScope keepBoard(*board);
     printcopies(platform(), *board);
 }
 

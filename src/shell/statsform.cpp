@@ -16,7 +16,6 @@ namespace keno {
 StatsForm::StatsForm(Registry& registry) : Form(registry, statsformFormRow(), statsformControlRows()) {}
 
 void StatsForm::askname() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     const std::optional<std::string> typed = platform().dialogs.inputBox(kNamePrompt, "");
     if (unloaded()) return;
@@ -43,7 +42,6 @@ void StatsForm::onLoad() {
     control("credits_won").setCaption(plainText(g.coinsout));
     control("deals_label").setCaption(plainText(g.totaldeals));
     Options& options = registry().get<Options>();
-    HandlerScope keepOptions(options);
     options.returnrate();
     if (unloaded() || options.unloaded()) return;
     control("payrate").setCaption(options.control("payrate").caption());
@@ -59,7 +57,6 @@ void StatsForm::onClick(Control& control) {
 }
 
 void StatsForm::Command1_click() {
-    HandlerScope scope(*this);
     printcopies(platform(), *this);
 }
 

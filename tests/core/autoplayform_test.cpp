@@ -445,6 +445,20 @@ TEST_P(AutoplayFormRunError, IsAnsweredAndTheBoardIsPlayable) {
     EXPECT_EQ(form().control("repeattext").text(), "11");
 }
 
+// Only the game's own failures are answered as a bad setting: a fault in the
+// program during the run reaches the caller, and the player is told nothing.
+TEST_F(AutoplayFormTest, AFaultInTheProgramDuringTheRunIsNotShownAsABadSetting) {
+    open({1, 2}, 50);
+    scriptDraw(drawAvoiding({1, 2}));
+    scriptDraw(drawAvoiding({1, 2}));
+    fake.pump.actions.resize(25, [] {});
+    fake.pump.actions.push_back([] { throw std::logic_error("a fault in the program"); });
+    enter("3", "2");
+
+    EXPECT_THROW(go(), std::logic_error);
+    EXPECT_TRUE(messageTexts().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Autoplay, AutoplayFormRunError,
                          ::testing::Values(RunError::PaytableLookup, RunError::DuringAWait),
                          [](const ::testing::TestParamInfo<RunError>& info) {

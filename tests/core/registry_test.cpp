@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,48 @@ TEST_F(RuntimeTest, AWindowUnloadingItselfInItsOwnClickIsKeptUntilTheClickEnds) 
     probe.click("ok");
     EXPECT_EQ(pendingInside, 1u);
     EXPECT_EQ(w.registry.pendingDestruction(), 0u);
+}
+
+// A mistyped name fails loudly wherever it is used, rather than doing nothing.
+TEST_F(RuntimeTest, AControlNameTheWindowLacksThrowsInEveryEvent) {
+    Probe& probe = w.registry.get<Probe>();
+    const std::function<void()> uses[] = {
+        [&] { probe.click("okk"); },
+        [&] { probe.timer("okk"); },
+        [&] { probe.change("okk"); },
+        [&] { probe.control("okk"); },
+    };
+    for (const auto& use : uses) EXPECT_THROW(use(), std::out_of_range);
+    EXPECT_TRUE(log.events.empty());
+}
+
+// The members of a control array reach the handler with their index.
+TEST_F(RuntimeTest, AControlArrayMemberCarriesItsArrayAndIndex) {
+    const ControlRow rows[] = {{.name = "pay(2)", .array = "pay", .index = 2}, {.name = "alone"}};
+    Form form(w.registry, {.name = "arrays"}, rows);
+    EXPECT_EQ(form.control("pay(2)").group(), "pay");
+    EXPECT_EQ(form.control("pay(2)").index(), 2);
+    EXPECT_EQ(form.control("alone").group(), "alone");
+}
+
+// A window type registered under a name that is not its window's.
+struct Misnamed final : Form {
+    static constexpr const char* kName = "misnamed";
+    explicit Misnamed(Registry& r) : Form(r, {.name = "probe", .width = 10, .height = 10}, {}) {}
+};
+// Another type under a name the probe holds.
+struct Impostor final : Form {
+    static constexpr const char* kName = "probe";
+    explicit Impostor(Registry& r) : Form(r, {.name = "probe", .width = 10, .height = 10}, {}) {}
+};
+
+TEST_F(RuntimeTest, AWindowTypeWhoseNameDisagreesWithItsWindowIsRefused) {
+    EXPECT_THROW(w.registry.get<Misnamed>(), std::logic_error);
+    EXPECT_FALSE(w.registry.isLoaded("probe"));
+    EXPECT_FALSE(w.registry.isLoaded("misnamed"));
+    Probe& probe = w.registry.get<Probe>();
+    EXPECT_THROW(w.registry.get<Impostor>(), std::logic_error);
+    EXPECT_EQ(w.registry.find("probe"), &probe);
 }
 
 struct Talker final : Form {

@@ -96,11 +96,13 @@ private:
 class FakePrinter final : public Printer {
 public:
     bool printWindow(const Form& form) override {
+        if (fault) fault();
         printed.push_back(form.name());
         return ok;
     }
     std::vector<std::string> printed;
     bool ok = true;
+    std::function<void()> fault;  // runs before each page, and may throw
 };
 
 class FakeDisplay final : public Display {
