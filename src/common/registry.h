@@ -13,10 +13,10 @@
 // lets the player close it: it checks unloaded() after the wait and goes.
 //
 // A scope is needed only where code runs outside any event: a procedure that
-// the program's start, the autoplay run or a test calls directly, and that
-// can wait, show a message or unload a window and then look at a window
-// again. The board's deal also holds one so that runningHandlers() tells
-// whether a deal is under way.
+// is called directly (by a test, say) and can wait, show a message or unload
+// a window and then look at a window again. Those are the board's go,
+// autokeno, delay2 and findwin and the settings window's returnrate. The
+// deal's scope also lets runningHandlers() tell whether a deal is under way.
 
 #include <map>
 #include <memory>

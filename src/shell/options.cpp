@@ -3,7 +3,6 @@
 
 #include "shell/options.h"
 
-#include <array>
 #include <string>
 
 #include "common/registry.h"
