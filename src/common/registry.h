@@ -12,11 +12,11 @@
 // neither for its own window nor for another one it keeps using while a wait
 // lets the player close it: it checks unloaded() after the wait and goes.
 //
-// A scope is needed only where code runs outside any event: a procedure that
-// is called directly (by a test, say) and can wait, show a message or unload
-// a window and then look at a window again. Those are the board's go,
-// autokeno, delay2 and findwin and the settings window's returnrate. The
-// deal's scope also lets runningHandlers() tell whether a deal is under way.
+// A scope is needed only where code runs outside any event and a window may
+// be unloaded under it: a test that calls a waiting procedure directly holds
+// one itself. The one scope in the windows' code is the board's deal (go),
+// which tests call directly and which lets runningHandlers() tell whether a
+// deal is under way.
 
 #include <map>
 #include <memory>

@@ -68,7 +68,6 @@ void Board::delay() {
 }
 
 void Board::delay2(const Long& z) {
-    HandlerScope scope(*this);
     Clock& clock = platform().clock;
     const std::int64_t end = clock.ticks() + z;
     do {

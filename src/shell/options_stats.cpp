@@ -96,7 +96,6 @@ void Options::showStatistics() {
 }
 
 void Options::returnrate() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     // Exact tests: any total that is not zero, of either sign, gives a ratio.
     if (g.coinsout != 0 && g.totalbet != 0) {
