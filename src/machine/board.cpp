@@ -9,11 +9,11 @@
 namespace keno {
 
 Board::Board(Registry& registry) : Form(registry, boardFormRow(), boardControlRows()) {
-    for (int n = 1; n <= kSpots; ++n) {
-        const std::string num = std::to_string(n);
-        spots_c_[static_cast<std::size_t>(n)] = &control("c" + num);
-        spots_h_[static_cast<std::size_t>(n)] = &control("h" + num);
-        spots_d_[static_cast<std::size_t>(n)] = &control("d" + num);
+    for (const auto& c : controls()) {
+        const auto spot = static_cast<std::size_t>(c->index());
+        if (c->row().array == "c") spots_c_[spot] = c.get();
+        if (c->row().array == "h") spots_h_[spot] = c.get();
+        if (c->row().array == "d") spots_d_[spot] = c.get();
     }
 }
 
