@@ -43,6 +43,13 @@ const Control& Form::control(std::string_view name) const {
 
 bool Form::hasControl(std::string_view name) const { return byName_.contains(name); }
 
+bool Form::hasGroup(std::string_view name) const {
+    if (hasControl(name)) return true;
+    for (const auto& c : controls_)
+        if (c->row().array == name) return true;
+    return false;
+}
+
 Global& Form::g() const { return registry_->global(); }
 Platform& Form::platform() const { return registry_->platform(); }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,8 @@ public:
     Control& control(std::string_view name);
     const Control& control(std::string_view name) const;
     bool hasControl(std::string_view name) const;
+    // A control or a control array of that name.
+    bool hasGroup(std::string_view name) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
     // --- window properties and operations
@@ -191,8 +194,13 @@ struct Route {
     void (*run)(W& window, Control& control);
 };
 
+// A table line naming nothing on the window throws std::out_of_range at the
+// first event, rather than leaving its handler unreachable.
 template <class W, std::size_t N>
 void route(const Route<W> (&table)[N], W& window, Control& control) {
+    for (const Route<W>& r : table)
+        if (!window.hasGroup(r.control))
+            throw std::out_of_range("no control " + std::string(r.control) + " on " + window.name());
     for (const Route<W>& r : table)
         if (r.control == control.group()) return r.run(window, control);
 }

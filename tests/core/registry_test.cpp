@@ -188,6 +188,25 @@ TEST_F(RuntimeTest, AControlNameTheWindowLacksThrowsInEveryEvent) {
     EXPECT_TRUE(log.events.empty());
 }
 
+// A window whose event table names a control it lacks.
+struct Mistyped final : Form {
+    static constexpr const char* kName = "mistyped";
+    explicit Mistyped(Registry& r) : Form(r, {.name = "mistyped", .width = 10, .height = 10}, kProbeControls) {}
+
+protected:
+    void onClick(Control& control) override {
+        static constexpr Route<Mistyped> kClicks[] = {
+            {"ok", [](Mistyped&, Control&) {}},
+            {"cancle", [](Mistyped&, Control&) {}},
+        };
+        route(kClicks, *this, control);
+    }
+};
+
+TEST_F(RuntimeTest, AnEventTableNamingAControlTheWindowLacksThrows) {
+    EXPECT_THROW(w.registry.get<Mistyped>().click("ok"), std::out_of_range);
+}
+
 // The members of a control array reach the handler with their index.
 TEST_F(RuntimeTest, AControlArrayMemberCarriesItsArrayAndIndex) {
     const ControlRow rows[] = {{.name = "pay(2)", .array = "pay", .index = 2}, {.name = "alone"}};
