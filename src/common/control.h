@@ -60,6 +60,10 @@ inline constexpr FontSpec kBold135{.points = 13.5, .bold = true};
 // One row of a window's control table.
 struct ControlRow {
     std::string_view name;
+    // A member of a control array: the array's name and this member's
+    // place in it. Handlers take the member's index from here.
+    std::string_view array{};
+    int index = 0;
     ControlKind kind = ControlKind::Label;
     int x = 0, y = 0, w = 0, h = 0;
     std::string_view caption{};
@@ -101,6 +105,10 @@ public:
     const std::string& name() const { return name_; }
     ControlKind kind() const { return kind_; }
     const ControlRow& row() const { return row_; }
+    // The control array's name for a member of one, else the control's own
+    // name: what a window's event table names.
+    std::string_view group() const { return row_.array.empty() ? std::string_view(name_) : row_.array; }
+    int index() const { return row_.index; }
     Form& form() const { return *form_; }
 
     const std::string& caption() const { return caption_; }

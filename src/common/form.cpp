@@ -43,6 +43,13 @@ const Control& Form::control(std::string_view name) const {
 
 bool Form::hasControl(std::string_view name) const { return byName_.contains(name); }
 
+bool Form::hasGroup(std::string_view name) const {
+    if (hasControl(name)) return true;
+    for (const auto& c : controls_)
+        if (c->row().array == name) return true;
+    return false;
+}
+
 Global& Form::g() const { return registry_->global(); }
 Platform& Form::platform() const { return registry_->platform(); }
 
@@ -118,15 +125,13 @@ bool Form::unloadFor(UnloadMode mode) {
 }
 
 void Form::click(std::string_view name) {
+    Control& c = control(name);
     if (unloaded_ || !enabled_) return;
-    auto it = byName_.find(name);
-    if (it == byName_.end()) return;
-    Control& c = *it->second;
     if (!c.enabled() || !c.visible()) return;
     HandlerScope scope(*this);
     if (c.kind() == ControlKind::CheckBox) c.setChecked(!c.checked());
     if (c.kind() == ControlKind::OptionButton) c.setChecked(true);
-    onClick(c.name());
+    onClick(c);
 }
 
 bool Form::pressButton(const std::string& name) {
@@ -185,17 +190,18 @@ void Form::close(UnloadMode mode) {
 }
 
 void Form::timer(std::string_view name) {
-    if (unloaded_) return;
-    auto it = byName_.find(name);
-    if (it == byName_.end() || !it->second->enabled()) return;
+    Control& c = control(name);
+    if (unloaded_ || !c.enabled()) return;
     HandlerScope scope(*this);
-    onTimer(name);
+    onTimer(c);
 }
 
-void Form::change(std::string_view name) {
+void Form::change(std::string_view name) { changed(control(name)); }
+
+void Form::changed(Control& c) {
     if (unloaded_) return;
     HandlerScope scope(*this);
-    onChange(name);
+    onChange(c);
 }
 
 MsgResult Form::msgbox(const std::string& text, MsgButtons buttons, const std::string& title, MsgIcon icon,
@@ -235,7 +241,7 @@ void Form::setFocusTo(Control& c) {
     formChanged(FormProp::Focus);
 }
 
-void Form::controlValueChanged(Control& c) { change(c.name()); }
+void Form::controlValueChanged(Control& c) { changed(c); }
 
 void Form::formChanged(FormProp p) {
     if (view_) view_->formChanged(p);

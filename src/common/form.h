@@ -2,11 +2,13 @@
 // A window as a model: its design values, its controls built from a table of
 // rows, its events and the operations the game performs on windows.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +69,8 @@ public:
     Control& control(std::string_view name);
     const Control& control(std::string_view name) const;
     bool hasControl(std::string_view name) const;
+    // A control or a control array of that name.
+    bool hasGroup(std::string_view name) const;
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
     // --- window properties and operations
@@ -99,7 +103,8 @@ public:
     bool unload();
     bool unloaded() const { return unloaded_; }
 
-    // --- events, as the view (or a test) delivers them
+    // --- events, as the view (or a test) delivers them. A control name the
+    // window lacks throws std::out_of_range, as control() does.
     void click(std::string_view control);
     void keyDown(int keyCode, int shift = 0);
     void activate();
@@ -112,7 +117,8 @@ public:
     Global& g() const;
     Platform& platform() const;
 
-    // Keeps the window alive and counts a running handler while in scope.
+    // Counts a running handler of this window while in scope; see the
+    // registry for when scopes are needed.
     class HandlerScope {
     public:
         explicit HandlerScope(Form& form);
@@ -138,13 +144,13 @@ public:
 protected:
     // Handlers a window overrides.
     virtual void onLoad() {}
-    virtual void onClick(std::string_view /*control*/) {}
+    virtual void onClick(Control& /*control*/) {}
     virtual void onKeyDown(Integer& /*keyCode*/, Integer /*shift*/) {}
     virtual void onActivate() {}
     virtual void onQueryUnload(Integer& /*cancel*/, UnloadMode /*mode*/) {}
     virtual void onUnload() {}
-    virtual void onTimer(std::string_view /*control*/) {}
-    virtual void onChange(std::string_view /*control*/) {}
+    virtual void onTimer(Control& /*control*/) {}
+    virtual void onChange(Control& /*control*/) {}
 
     // A message box; an empty title shows the application's title.
     MsgResult msgbox(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
@@ -156,6 +162,7 @@ private:
     // Asks the query-unload handler, then unloads; false when it cancelled.
     bool unloadFor(UnloadMode mode);
     bool pressButton(const std::string& name);
+    void changed(Control& c);
     void moveFocus(int step);
     void formChanged(FormProp p);
 
@@ -177,5 +184,25 @@ private:
     bool unloaded_ = false;
     int running_ = 0;
 };
+
+// One line of a window's event table: a control, or a control array by its
+// name, and what its event runs. Each window routes its clicks, timers and
+// changes through such tables; a control the table lacks has no handler.
+template <class W>
+struct Route {
+    std::string_view control;
+    void (*run)(W& window, Control& control);
+};
+
+// A table line naming nothing on the window throws std::out_of_range at the
+// first event, rather than leaving its handler unreachable.
+template <class W, std::size_t N>
+void route(const Route<W> (&table)[N], W& window, Control& control) {
+    for (const Route<W>& r : table)
+        if (!window.hasGroup(r.control))
+            throw std::out_of_range("no control " + std::string(r.control) + " on " + window.name());
+    for (const Route<W>& r : table)
+        if (r.control == control.group()) return r.run(window, control);
+}
 
 }  // namespace keno

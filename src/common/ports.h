@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "errors.h"
 #include "numbers.h"
 
 namespace keno {
@@ -102,8 +103,9 @@ public:
 };
 
 // A settings store that cannot be written.
-struct StoreError : std::runtime_error {
+struct StoreError : std::runtime_error, GameError {
     using std::runtime_error::runtime_error;
+    const char* what() const noexcept override { return std::runtime_error::what(); }
 };
 
 // One value of a write to the settings store.

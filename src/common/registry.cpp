@@ -1,7 +1,5 @@
 #include "registry.h"
 
-#include <algorithm>
-
 namespace keno {
 
 Registry::Registry(Global& global, Platform& platform) : global_(&global), platform_(&platform) {}
@@ -45,8 +43,6 @@ void Registry::leaveHandler() {
     if (--depth_ == 0) collect();
 }
 
-void Registry::collect() {
-    std::erase_if(graveyard_, [](const std::unique_ptr<Form>& f) { return f->runningHandlers() == 0; });
-}
+void Registry::collect() { graveyard_.clear(); }
 
 }  // namespace keno

@@ -62,7 +62,6 @@ void Board::rearm() {
 // would pay the player for every deal.
 void Board::autokeno(const Long& x, const Long& y) {
     if (y < 1 || y > kMaxCoins) throw std::invalid_argument("an autoplay bet is 1 to 4 coins");
-    HandlerScope scope(*this);
     Global& g = this->g();
     const Long deals = x;  // the bound is taken once, here
     const Integer coins = static_cast<Integer>(y);

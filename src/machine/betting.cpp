@@ -6,7 +6,6 @@
 namespace keno {
 
 void Board::betone_click() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     g.hits = 0;
     Control& hitsLabel = control("hits_label");
@@ -40,7 +39,6 @@ bool Board::spotCheck() {
 }
 
 void Board::start_button_click() {
-    HandlerScope scope(*this);
     if (!spotCheck() || unloaded()) return;
     go();
 }
@@ -48,7 +46,6 @@ void Board::start_button_click() {
 // Play 4 tops the bet up to four coins and charges only the coins still
 // missing, so the credits and the bet together keep the turn's balance.
 void Board::play4_button_click() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     const Double charge = 4 - g.coinsin;
     if (!spotCheck() || unloaded()) return;

@@ -9,11 +9,11 @@
 namespace keno {
 
 Board::Board(Registry& registry) : Form(registry, boardFormRow(), boardControlRows()) {
-    for (int n = 1; n <= kSpots; ++n) {
-        const std::string num = std::to_string(n);
-        spots_c_[static_cast<std::size_t>(n)] = &control("c" + num);
-        spots_h_[static_cast<std::size_t>(n)] = &control("h" + num);
-        spots_d_[static_cast<std::size_t>(n)] = &control("d" + num);
+    for (const auto& c : controls()) {
+        const auto spot = static_cast<std::size_t>(c->index());
+        if (c->row().array == "c") spots_c_[spot] = c.get();
+        if (c->row().array == "h") spots_h_[spot] = c.get();
+        if (c->row().array == "d") spots_d_[spot] = c.get();
     }
 }
 
@@ -58,13 +58,11 @@ void Board::showCredits(bool now) {
 // The waits run on a 64-bit millisecond counter, so no wait misjudges its end
 // where a 32-bit counter would change sign.
 void Board::delay() {
-    HandlerScope scope(*this);
     const Long wait = g().drawdelay;
     delay2(wait);
 }
 
 void Board::delay2(const Long& z) {
-    HandlerScope scope(*this);
     Clock& clock = platform().clock;
     const std::int64_t end = clock.ticks() + z;
     do {
@@ -82,7 +80,6 @@ void Board::checksound() { play("check.wav"); }
 void Board::hoppersound() { play("open.wav"); }
 
 void Board::moneysound() {
-    HandlerScope scope(*this);
     if (g().soundflag == soundplay) {
         platform().sound.playSync("money.wav");
     } else {
@@ -91,20 +88,16 @@ void Board::moneysound() {
     }
 }
 
-void Board::onClick(std::string_view name) {
-    if (name == "betone") return betone_click();
-    if (name == "play4_button") return play4_button_click();
-    if (name == "start_button") return start_button_click();
-    if (name == "erase_button") return erase_button_click();
-    if (name == "change_button") return change_button_click();
-    if (name.size() >= 2 && name[0] == 'c' && name[1] >= '1' && name[1] <= '9') {
-        int n = 0;
-        for (char ch : name.substr(1)) {
-            if (ch < '0' || ch > '9') return;
-            n = n * 10 + (ch - '0');
-        }
-        if (n >= 1 && n <= kSpots) spot_click(n);
-    }
+void Board::onClick(Control& control) {
+    static constexpr Route<Board> kClicks[] = {
+        {"betone", [](Board& b, Control&) { b.betone_click(); }},
+        {"play4_button", [](Board& b, Control&) { b.play4_button_click(); }},
+        {"start_button", [](Board& b, Control&) { b.start_button_click(); }},
+        {"erase_button", [](Board& b, Control&) { b.erase_button_click(); }},
+        {"change_button", [](Board& b, Control&) { b.change_button_click(); }},
+        {"c", [](Board& b, Control& spot) { b.spot_click(spot.index()); }},
+    };
+    route(kClicks, *this, control);
 }
 
 void Board::onKeyDown(Integer& keyCode, Integer /*shift*/) {

@@ -8,10 +8,10 @@
 // the ticket's operations in src/ticket. Other windows change this one only
 // through its public operations, never through its controls.
 //
-// Every procedure that can wait, and so process window events, holds a
-// HandlerScope: the window may be unloaded during the wait, and the scope
-// keeps the object alive until the procedure has noticed (unloaded()) and
-// returned without touching anything more.
+// Every procedure that can wait, and so process window events, checks
+// unloaded() after the wait and returns without touching anything more: the
+// window may be unloaded during the wait, and the registry keeps the object
+// alive until then (see registry.h for which procedures hold a scope).
 
 #include <array>
 #include <span>
@@ -85,7 +85,7 @@ public:
 
 protected:
     void onLoad() override;
-    void onClick(std::string_view control) override;
+    void onClick(Control& control) override;
     void onKeyDown(Integer& keyCode, Integer shift) override;
     // A deal cut short by its window going away settles first (deal.cpp).
     void onUnload() override;

@@ -79,10 +79,12 @@ SpotRect spotRect(int n) {
 const FormRow& boardFormRow() { return kBoardForm; }
 
 std::span<const ControlRow> boardControlRows() {
+    // The three images of each spot, one control array each, indexed by spot.
+    static constexpr std::string_view kSpotArrays[3] = {"c", "h", "d"};
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
-        for (const char* prefix : {"c", "h", "d"})
-            for (int n = 1; n <= kSpots; ++n) v.push_back(prefix + std::to_string(n));
+        for (std::string_view prefix : kSpotArrays)
+            for (int n = 1; n <= kSpots; ++n) v.push_back(std::string(prefix) + std::to_string(n));
         return v;
     }();
     static const std::vector<ControlRow> rows = [] {
@@ -94,6 +96,8 @@ std::span<const ControlRow> boardControlRows() {
             for (int n = 1; n <= kSpots; ++n) {
                 const SpotRect r = spotRect(n);
                 v.push_back({.name = names[static_cast<std::size_t>(layer * kSpots + n - 1)],
+                             .array = kSpotArrays[layer],
+                             .index = n,
                              .kind = ControlKind::Image,
                              .x = r.x + dx[layer],
                              .y = r.y + dy[layer],

@@ -8,10 +8,8 @@
 namespace keno {
 
 void Board::change_button_click() {
-    HandlerScope scope(*this);
     const Global& g = this->g();
     Options& options = registry().get<Options>();
-    Form::HandlerScope keepOptions(options);
     options.fillTotals();
     if (g.totalbet > 0 && g.coinsout > 0) options.returnrate();
     if (options.unloaded()) return;

@@ -61,7 +61,7 @@ Double Board::heldCredits() const {
 }
 
 Double heldCredits(Registry& registry) {
-    if (const Form* form = registry.find(Board::kName)) return static_cast<const Board*>(form)->heldCredits();
+    if (const Board* board = registry.loaded<Board>()) return board->heldCredits();
     const Global& g = registry.global();
     return g.credits + g.coinsin;
 }
@@ -146,7 +146,6 @@ void Board::go() {
     button(Button::BetOne).setEnabled(false);
 
     Options& options = registry().get<Options>();
-    HandlerScope keepOptions(options);
     options.show();
     options.offerMoreCredits();
     options.fillTotals(Options::Grouping::None);

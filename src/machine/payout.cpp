@@ -42,7 +42,6 @@ private:
 };
 
 void Board::findwin(const Integer& hits, const Integer& spots) {
-    HandlerScope scope(*this);
     const Double entry = paytableEntry(spots - 1, hits - 1);
     const Double win = g().coinsin * entry;
     if (win > 0) {
@@ -69,7 +68,6 @@ bool Board::countUp(Double end) {
 }
 
 void Board::payout(const Double& win) {
-    HandlerScope scope(*this);
     Global& g = this->g();
     const Double amount = win;
     g.hopper2 += amount;

@@ -5,11 +5,14 @@
 #include <array>
 #include <stdexcept>
 
+#include "common/errors.h"
+
 namespace keno {
 
 // A lookup outside the table: spots marked or hits not within 1 to 10.
-struct PaytableIndexError : std::out_of_range {
+struct PaytableIndexError : std::out_of_range, GameError {
     using std::out_of_range::out_of_range;
+    const char* what() const noexcept override { return std::out_of_range::what(); }
 };
 
 inline constexpr int kPaytableSize = 10;

@@ -6,8 +6,11 @@ namespace keno {
 
 About::About(Registry& registry) : Form(registry, aboutFormRow(), aboutControlRows()) {}
 
-void About::onClick(std::string_view name) {
-    if (name == "Image2") Image2_click();
+void About::onClick(Control& control) {
+    static constexpr Route<About> kClicks[] = {
+        {"Image2", [](About& a, Control&) { a.Image2_click(); }},
+    };
+    route(kClicks, *this, control);
 }
 
 void About::Image2_click() { unload(); }

@@ -17,7 +17,7 @@ public:
     void Image2_click();
 
 protected:
-    void onClick(std::string_view control) override;
+    void onClick(Control& control) override;
 };
 
 // The design of the window, shared with the view.

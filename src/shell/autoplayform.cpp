@@ -4,11 +4,10 @@
 #include "shell/autoplayform.h"
 
 #include <cstdint>
-#include <exception>
 #include <limits>
-#include <stdexcept>
 #include <string>
 
+#include "common/errors.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 #include "machine/board.h"
@@ -23,9 +22,9 @@ constexpr Integer kMaxSpots = 10;
 // A box's text as a Long; anything else is an error for GO's error path.
 Long toLong(std::string_view text, const NumberSeparators& locale) {
     const std::optional<double> value = parseWholeNumber(text, locale);
-    if (!value) throw std::invalid_argument("not a whole number");
+    if (!value) throw GameFailure("not a whole number");
     if (*value < std::numeric_limits<Long>::min() || *value > std::numeric_limits<Long>::max())
-        throw std::out_of_range("outside the Long range");
+        throw GameFailure("outside the Long range");
     return static_cast<Long>(*value);
 }
 
@@ -63,9 +62,12 @@ void AutoplayForm::onLoad() {
     }
 }
 
-void AutoplayForm::onClick(std::string_view name) {
-    if (name == "gobutton") return gobutton_click();
-    if (name == "cancelbutton") return cancelbutton_click();
+void AutoplayForm::onClick(Control& control) {
+    static constexpr Route<AutoplayForm> kClicks[] = {
+        {"gobutton", [](AutoplayForm& f, Control&) { f.gobutton_click(); }},
+        {"cancelbutton", [](AutoplayForm& f, Control&) { f.cancelbutton_click(); }},
+    };
+    route(kClicks, *this, control);
 }
 
 // However the window goes, the windows it disabled take input again.
@@ -83,7 +85,6 @@ void AutoplayForm::refuse() {
 }
 
 void AutoplayForm::gobutton_click() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     bool running = false;
     const NumberSeparators locale = platform().locale.separators();
@@ -92,7 +93,7 @@ void AutoplayForm::gobutton_click() {
         const Long bet = toLong(control("bettext").text(), locale);
         const std::int64_t stake = std::int64_t{deals} * bet;
         if (stake < std::numeric_limits<Long>::min() || stake > std::numeric_limits<Long>::max())
-            throw std::out_of_range("the stake is outside the Long range");
+            throw GameFailure("the stake is outside the Long range");
 
         Board& board = registry().get<Board>();
         // A deal started on the board may be waiting beneath this window; its
@@ -100,7 +101,6 @@ void AutoplayForm::gobutton_click() {
         // One and not dealt: they are the player's, and go back before the
         // run stakes its own bet.
         const bool dealing = board.runningHandlers() > 0;
-        HandlerScope keepBoard(board);
         const Double pending = dealing ? 0 : g.coinsin;
 
         // Fewer than one deal or coin plays nothing, and a negative bet would
@@ -114,7 +114,6 @@ void AutoplayForm::gobutton_click() {
         }
 
         Options& options = registry().get<Options>();
-        HandlerScope keepOptions(options);
         hide();
         options.hide();
         board.setEnabled(true);
@@ -141,20 +140,19 @@ void AutoplayForm::gobutton_click() {
         g.autoplaying = 0;
         if (!board.unloaded()) board.setChangeEnabled(true);
         unload();
-    } catch (const std::exception&) {
+    } catch (const GameError&) {
         g.autoplaying = 0;
         if (!running) return refuse();
         // The run stopped part-way; the board has been brought back to
         // where the player can bet again. This window's settings are spent,
         // so it goes, and the next Auto Play Menu opens it afresh.
         msgbox(kInvalidSetting);
-        if (Form* board = registry().find(Board::kName)) static_cast<Board*>(board)->setChangeEnabled(true);
+        if (Board* board = registry().loaded<Board>()) board->setChangeEnabled(true);
         unload();
     }
 }
 
 void AutoplayForm::cancelbutton_click() {
-    HandlerScope scope(*this);
     setEnabledIfLoaded(registry(), Board::kName, true);
     setEnabledIfLoaded(registry(), Options::kName, true);
     unload();

@@ -23,7 +23,7 @@ public:
 
 protected:
     void onLoad() override;
-    void onClick(std::string_view control) override;
+    void onClick(Control& control) override;
     void onUnload() override;
 
 private:

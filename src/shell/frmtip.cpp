@@ -53,13 +53,15 @@ void FrmTip::onLoad() {
     unload();
 }
 
-void FrmTip::onClick(std::string_view name) {
-    if (name == "cmdOK") return cmdOK_click();
-    if (name == "cmdNextTip") return cmdNextTip_click();
+void FrmTip::onClick(Control& control) {
+    static constexpr Route<FrmTip> kClicks[] = {
+        {"cmdOK", [](FrmTip& f, Control&) { f.cmdOK_click(); }},
+        {"cmdNextTip", [](FrmTip& f, Control&) { f.cmdNextTip_click(); }},
+    };
+    route(kClicks, *this, control);
 }
 
 void FrmTip::cmdOK_click() {
-    HandlerScope scope(*this);
     if (control("accept").checked()) {
         // A store that cannot be written costs only the question again at
         // the next start; the player has accepted for this run.

@@ -30,7 +30,7 @@ public:
 
 protected:
     void onLoad() override;
-    void onClick(std::string_view control) override;
+    void onClick(Control& control) override;
     void onQueryUnload(Integer& cancel, UnloadMode mode) override;
 };
 

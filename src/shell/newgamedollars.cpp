@@ -13,12 +13,18 @@ NewGameDollars::NewGameDollars(Registry& registry)
 
 void NewGameDollars::onLoad() { control("Picture1").setPicture("600coins"); }
 
-void NewGameDollars::onClick(std::string_view name) {
-    if (name == "Image2") Image2_click();
+void NewGameDollars::onClick(Control& control) {
+    static constexpr Route<NewGameDollars> kClicks[] = {
+        {"Image2", [](NewGameDollars& f, Control&) { f.Image2_click(); }},
+    };
+    route(kClicks, *this, control);
 }
 
-void NewGameDollars::onTimer(std::string_view name) {
-    if (name == "Timer1") Timer1_timer();
+void NewGameDollars::onTimer(Control& control) {
+    static constexpr Route<NewGameDollars> kTimers[] = {
+        {"Timer1", [](NewGameDollars& f, Control&) { f.Timer1_timer(); }},
+    };
+    route(kTimers, *this, control);
 }
 
 void NewGameDollars::Image2_click() { startgame(); }
@@ -29,7 +35,6 @@ void NewGameDollars::Timer1_timer() { startgame(); }
 // never stands without a window on the screen; the notice goes with its
 // timer, so this runs once.
 void NewGameDollars::startgame() {
-    HandlerScope scope(*this);
     if (unloaded()) return;
     g().credits = kStartingCredits;
     registry().get<Board>().show();

@@ -22,8 +22,8 @@ public:
 
 protected:
     void onLoad() override;
-    void onClick(std::string_view control) override;
-    void onTimer(std::string_view control) override;
+    void onClick(Control& control) override;
+    void onTimer(Control& control) override;
 
 private:
     void startgame();

@@ -3,7 +3,6 @@
 
 #include "shell/options.h"
 
-#include <array>
 #include <string>
 
 #include "common/registry.h"
@@ -21,49 +20,40 @@ void Options::onLoad() { form_load(); }
 
 void Options::onActivate() { options_activate(); }
 
-void Options::onClick(std::string_view name) {
-    using Handler = void (Options::*)();
-    struct Entry {
-        std::string_view control;
-        Handler handler;
+void Options::onClick(Control& control) {
+    static constexpr Route<Options> kClicks[] = {
+        {"cmdOK", [](Options& o, Control&) { o.cmdOK_Click(); }},
+        {"cmdCancel", [](Options& o, Control&) { o.cmdCancel_click(); }},
+        {"moremoney", [](Options& o, Control&) { o.moremoney_click(); }},
+        {"newgame", [](Options& o, Control&) { o.newgame_click(); }},
+        {"lastgame", [](Options& o, Control&) { o.lastgame_click(); }},
+        {"loadgame", [](Options& o, Control&) { o.loadgame_click(); }},
+        {"savegame", [](Options& o, Control&) { o.savegame_click(); }},
+        {"printer", [](Options& o, Control&) { o.printer_click(); }},
+        {"exit", [](Options& o, Control&) { o.exit_click(); }},
+        {"automenu", [](Options& o, Control&) { o.automenu_click(); }},
+        {"soundon", [](Options& o, Control&) { o.soundon_click(); }},
+        {"soundoff", [](Options& o, Control&) { o.soundoff_click(); }},
+        {"showpaytable", [](Options& o, Control&) { o.showpaytable_click(); }},
+        {"stats", [](Options& o, Control&) { o.stats_click(); }},
+        {"fullscreenmode", [](Options& o, Control&) { o.fullscreenmode_click(); }},
+        {"aboutform", [](Options& o, Control&) { o.aboutform_click(); }},
+        // The four pay buttons act as one group, so choosing one releases
+        // the others.
+        {"pay", [](Options& o, Control& chosen) {
+             for (const auto& c : o.controls())
+                 if (c->row().array == chosen.row().array && c.get() != &chosen) c->setChecked(false);
+             o.pay_click(static_cast<Integer>(chosen.index()));
+         }},
     };
-    static constexpr std::array<Entry, 16> kHandlers{{
-        {"cmdOK", &Options::cmdOK_Click},
-        {"cmdCancel", &Options::cmdCancel_click},
-        {"moremoney", &Options::moremoney_click},
-        {"newgame", &Options::newgame_click},
-        {"lastgame", &Options::lastgame_click},
-        {"loadgame", &Options::loadgame_click},
-        {"savegame", &Options::savegame_click},
-        {"printer", &Options::printer_click},
-        {"exit", &Options::exit_click},
-        {"automenu", &Options::automenu_click},
-        {"soundon", &Options::soundon_click},
-        {"soundoff", &Options::soundoff_click},
-        {"showpaytable", &Options::showpaytable_click},
-        {"stats", &Options::stats_click},
-        {"fullscreenmode", &Options::fullscreenmode_click},
-        {"aboutform", &Options::aboutform_click},
-    }};
-    for (const Entry& e : kHandlers)
-        if (e.control == name) {
-            (this->*e.handler)();
-            return;
-        }
-    // pay(0) to pay(3): one handler with the index. The four act as one
-    // group, so choosing one releases the others.
-    for (Integer index = 0; index < 4; ++index) {
-        const std::string button = "pay(" + std::to_string(index) + ")";
-        if (name != button) continue;
-        for (Integer other = 0; other < 4; ++other)
-            if (other != index) control("pay(" + std::to_string(other) + ")").setChecked(false);
-        pay_click(index);
-        return;
-    }
+    route(kClicks, *this, control);
 }
 
-void Options::onChange(std::string_view name) {
-    if (name == "HScroll1") HScroll1_change();
+void Options::onChange(Control& control) {
+    static constexpr Route<Options> kChanges[] = {
+        {"HScroll1", [](Options& o, Control&) { o.HScroll1_change(); }},
+    };
+    route(kChanges, *this, control);
 }
 
 void Options::onQueryUnload(Integer& cancel, UnloadMode /*mode*/) { options_queryunload(cancel); }
@@ -100,7 +90,6 @@ void Options::restartBoard() {
 }
 
 void Options::cmdOK_Click() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     if (g.credits == 0) {
         msgbox("Please choose Load Game or New Game from the Game Menu to receive credits.", MsgButtons::Ok,
@@ -123,7 +112,6 @@ void Options::cmdOK_Click() {
 }
 
 void Options::cmdCancel_click() {
-    HandlerScope scope(*this);
     if (boardVisible()) {
         hide();
         return;
@@ -148,7 +136,6 @@ void Options::offerMoreCredits() {
 void Options::setApplyEnabled(bool on) { control("cmdOK").setEnabled(on); }
 
 void Options::newgame_click() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     if (Form* board = registry().find(Board::kName)) board->unload();
     g.gametype = gamenew;
@@ -162,7 +149,6 @@ void Options::newgame_click() {
 }
 
 void Options::lastgame_click() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     // The stored totals and marks are read before anything else changes, so
     // a damaged store leaves the game on the board as it was.

@@ -10,9 +10,9 @@
 // panels, return percentage) and options_bonus.cpp (the key-sum bonus).
 // Other windows change this one only through its public operations.
 //
-// Handlers that show a message box or open another window hold a
-// HandlerScope and check unloaded() afterwards: the quit question or a
-// message may be answered while a deal runs beneath it.
+// Handlers that show a message box or open another window check unloaded()
+// afterwards: the quit question or a message may be answered while a deal
+// runs beneath it (registry.h says why the object is still there to ask).
 
 #include <span>
 #include <string>
@@ -108,10 +108,10 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
-    void onClick(std::string_view control) override;
+    void onClick(Control& control) override;
     void onKeyDown(Integer& keyCode, Integer shift) override;
     void onQueryUnload(Integer& cancel, UnloadMode mode) override;
-    void onChange(std::string_view control) override;
+    void onChange(Control& control) override;
 
 private:
     // "lastcredits" and "previousgame", read once when the window is made,

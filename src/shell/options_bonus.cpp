@@ -20,7 +20,6 @@ void Options::secrets(Integer& keyed) {
 
 void Options::onKeyDown(Integer& keyCode, Integer /*shift*/) {
     if (!visible()) return;
-    HandlerScope scope(*this);
     secrets(keyCode);
     if (keypressed_ != kSecretSum) return;
 

@@ -39,7 +39,6 @@ void Options::restoreDesktop() {
 }
 
 void Options::fullscreenmode_click() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     Control& entry = control("fullscreenmode");
     if (!entry.checked()) {

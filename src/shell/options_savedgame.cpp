@@ -14,7 +14,6 @@
 namespace keno {
 
 void Options::savegame_click() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     control("cmdOK").setEnabled(true);
     secret_ = kSecret;
@@ -40,7 +39,6 @@ void Options::savegame_click() {
 }
 
 void Options::loadgame_click() {
-    HandlerScope scope(*this);
     secret_ = kSecret;
     crypt_ = kCrypt;
     const std::optional<std::string> path = platform().dialogs.openFile(kSavedGameFilter);

@@ -55,7 +55,6 @@ void Options::showpaytable_click() {
 }
 
 void Options::stats_click() {
-    HandlerScope scope(*this);
     if (g().gameplayed == 0) {
         msgbox("Stats Not Available Yet\rPlease Select New, Load, or Last Game");
         return;
@@ -97,7 +96,6 @@ void Options::showStatistics() {
 }
 
 void Options::returnrate() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     // Exact tests: any total that is not zero, of either sign, gives a ratio.
     if (g.coinsout != 0 && g.totalbet != 0) {

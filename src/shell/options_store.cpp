@@ -98,7 +98,6 @@ void Options::savesession() {
 }
 
 bool Options::quit() {
-    HandlerScope scope(*this);
     if (msgbox("Are You Sure You Want To Quit?", MsgButtons::YesNo, "Corvana Video Keno!") != MsgResult::Yes)
         return false;
     if (unloaded()) return false;

@@ -4,10 +4,10 @@
 #include "shell/print2form.h"
 
 #include <cstdint>
-#include <exception>
 #include <limits>
 #include <optional>
 
+#include "common/errors.h"
 #include "common/registry.h"
 #include "machine/board.h"
 #include "shell/statsform.h"
@@ -24,7 +24,7 @@ int printcopies(Platform& platform, const Form& window) {
         // One job of all the copies: a printer that writes to a file would
         // replace each job with the next.
         if (platform.printer.printWindow(window, *copies)) sent = *copies;
-    } catch (const std::exception&) {
+    } catch (const GameError&) {
     }
     return sent;
 }
@@ -67,22 +67,23 @@ void Print2Form::onLoad() {
 
 void Print2Form::onActivate() { followBoard(); }
 
-void Print2Form::onClick(std::string_view name) {
-    if (name == "printboard") return printboard_click();
-    if (name == "printoptions") return printoptions_click();
-    if (name == "cancel") return cancel_click();
+void Print2Form::onClick(Control& control) {
+    static constexpr Route<Print2Form> kClicks[] = {
+        {"printboard", [](Print2Form& f, Control&) { f.printboard_click(); }},
+        {"printoptions", [](Print2Form& f, Control&) { f.printoptions_click(); }},
+        {"cancel", [](Print2Form& f, Control&) { f.cancel_click(); }},
+    };
+    route(kClicks, *this, control);
 }
 
 void Print2Form::printboard_click() { printkenoboard(); }
 
 void Print2Form::printkenoboard() {
-    HandlerScope scope(*this);
     if (!boardVisible()) {
         msgbox(" display keno board to print");
         return;
     }
     Form* board = registry().find(Board::kName);
-    HandlerScope keepBoard(*board);
     printcopies(platform(), *board);
 }
 

@@ -27,7 +27,7 @@ public:
 protected:
     void onLoad() override;
     void onActivate() override;
-    void onClick(std::string_view control) override;
+    void onClick(Control& control) override;
 
 private:
     bool boardVisible() const;

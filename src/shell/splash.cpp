@@ -35,8 +35,14 @@ void Splash::onLoad() {
     }
 }
 
-void Splash::onTimer(std::string_view name) {
-    if (name != "Timer1") return;
+void Splash::onTimer(Control& control) {
+    static constexpr Route<Splash> kTimers[] = {
+        {"Timer1", [](Splash& s, Control&) { s.Timer1_timer(); }},
+    };
+    route(kTimers, *this, control);
+}
+
+void Splash::Timer1_timer() {
     registry().get<Options>().show();
     if (unloaded()) return;
     formcircle(*this, 40);

@@ -27,7 +27,10 @@ public:
 
 protected:
     void onLoad() override;
-    void onTimer(std::string_view control) override;
+    void onTimer(Control& control) override;
+
+private:
+    void Timer1_timer();
 };
 
 // The window's offset from its starting place, in twips, after each step of

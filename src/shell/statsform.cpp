@@ -16,7 +16,6 @@ namespace keno {
 StatsForm::StatsForm(Registry& registry) : Form(registry, statsformFormRow(), statsformControlRows()) {}
 
 void StatsForm::askname() {
-    HandlerScope scope(*this);
     Global& g = this->g();
     const std::optional<std::string> typed = platform().dialogs.inputBox(kNamePrompt, "");
     if (unloaded()) return;
@@ -43,20 +42,21 @@ void StatsForm::onLoad() {
     control("credits_won").setCaption(plainText(g.coinsout));
     control("deals_label").setCaption(plainText(g.totaldeals));
     Options& options = registry().get<Options>();
-    HandlerScope keepOptions(options);
     options.returnrate();
     if (unloaded() || options.unloaded()) return;
     control("payrate").setCaption(options.payrate());
 }
 
-void StatsForm::onClick(std::string_view name) {
-    if (name == "Command1") return Command1_click();
-    if (name == "Command2") return Command2_click();
-    if (name == "newplayer") return newplayer_click();
+void StatsForm::onClick(Control& control) {
+    static constexpr Route<StatsForm> kClicks[] = {
+        {"Command1", [](StatsForm& f, Control&) { f.Command1_click(); }},
+        {"Command2", [](StatsForm& f, Control&) { f.Command2_click(); }},
+        {"newplayer", [](StatsForm& f, Control&) { f.newplayer_click(); }},
+    };
+    route(kClicks, *this, control);
 }
 
 void StatsForm::Command1_click() {
-    HandlerScope scope(*this);
     printcopies(platform(), *this);
 }
 

@@ -25,7 +25,7 @@ public:
 
 protected:
     void onLoad() override;
-    void onClick(std::string_view control) override;
+    void onClick(Control& control) override;
 
 private:
     // Asks for the player's name and keeps it, also when empty.

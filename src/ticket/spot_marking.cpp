@@ -9,7 +9,6 @@ namespace keno {
 
 void Board::spot_click(int n) {
     if (n < 1 || n > kSpots) return;
-    HandlerScope scope(*this);
     Global& g = this->g();
     Single& mark = g.checks[static_cast<std::size_t>(n)];
     Control& spot = c(n);

@@ -44,7 +44,6 @@ void Board::gamesettings() {
 }
 
 void Board::erase_button_click() {
-    HandlerScope scope(*this);
     clearchecks();
     cleardeal();
     g().spotsmarked = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "common/errors.h"
 #include "common/keys.h"
 #include "common/numbers.h"
 #include "shell/autoplayform.h"
@@ -433,7 +434,7 @@ TEST_P(AutoplayFormRunError, IsAnsweredAndTheBoardIsPlayable) {
     } else {
         scriptDraw(drawAvoiding({1, 2}));
         fake.pump.actions.resize(25, [] {});
-        fake.pump.actions.push_back([] { throw std::runtime_error("failed"); });
+        fake.pump.actions.push_back([] { throw GameFailure("failed"); });
     }
     enter("3", "2");
 
@@ -456,6 +457,20 @@ TEST_P(AutoplayFormRunError, IsAnsweredAndTheBoardIsPlayable) {
     // The next Auto Play Menu opens the window afresh.
     EXPECT_EQ(form().control("Label2").caption(), "You have 48 credits.");
     EXPECT_EQ(form().control("repeattext").text(), "11");
+}
+
+// Only the game's own failures are answered as a bad setting: a fault in the
+// program during the run reaches the caller, and the player is told nothing.
+TEST_F(AutoplayFormTest, AFaultInTheProgramDuringTheRunIsNotShownAsABadSetting) {
+    open({1, 2}, 50);
+    scriptDraw(drawAvoiding({1, 2}));
+    scriptDraw(drawAvoiding({1, 2}));
+    fake.pump.actions.resize(25, [] {});
+    fake.pump.actions.push_back([] { throw std::logic_error("a fault in the program"); });
+    enter("3", "2");
+
+    EXPECT_THROW(go(), std::logic_error);
+    EXPECT_TRUE(messageTexts().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Autoplay, AutoplayFormRunError,

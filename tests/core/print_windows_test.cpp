@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/errors.h"
 #include "fake/fake_platform.h"
 #include "machine/board.h"
 #include "shell/options.h"
@@ -171,6 +173,17 @@ INSTANTIATE_TEST_SUITE_P(PrintWindows, PrintCopies,
                                            // the job fails: nothing comes out
                                            CopiesCase{"PrinterFails", 3, false, 0, 3}),
                          [](const ::testing::TestParamInfo<CopiesCase>& info) { return info.param.name; });
+
+// A printer's own failure ends the printing quietly; a fault in the program
+// is not taken for one.
+TEST_F(PrintWindowsTest, OnlyAPrintingFailureIsSwallowed) {
+    Board& b = board(true);
+    fake.dialogs.copies = {2, 2};
+    fake.printer.fault = [] { throw GameFailure("the printer went away"); };
+    EXPECT_EQ(printcopies(fake.platform, b), 0);
+    fake.printer.fault = [] { throw std::logic_error("a fault in the program"); };
+    EXPECT_THROW(printcopies(fake.platform, b), std::logic_error);
+}
 
 TEST_F(PrintWindowsTest, AHiddenGameWindowIsNotPrinted) {
     board(false);

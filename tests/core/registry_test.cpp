@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,16 +47,16 @@ public:
 
 protected:
     void onLoad() override { ++log->loads; }
-    void onClick(std::string_view c) override {
-        log->events.push_back("click " + std::string(c));
-        if (c == "ok" && onOk) onOk(*this);
+    void onClick(Control& c) override {
+        log->events.push_back("click " + c.name());
+        if (c.name() == "ok" && onOk) onOk(*this);
     }
     void onKeyDown(Integer& key, Integer) override { log->events.push_back("key " + std::to_string(key)); }
     void onQueryUnload(Integer& cancel, UnloadMode) override {
         log->events.push_back("query");
         if (refuseUnload) cancel = 1;
     }
-    void onChange(std::string_view c) override { log->events.push_back("change " + std::string(c)); }
+    void onChange(Control& c) override { log->events.push_back("change " + c.name()); }
 
 private:
     static FormRow row() {
@@ -171,6 +173,71 @@ TEST_F(RuntimeTest, AWindowUnloadingItselfInItsOwnClickIsKeptUntilTheClickEnds) 
     probe.click("ok");
     EXPECT_EQ(pendingInside, 1u);
     EXPECT_EQ(w.registry.pendingDestruction(), 0u);
+}
+
+// A mistyped name fails loudly wherever it is used, rather than doing nothing.
+TEST_F(RuntimeTest, AControlNameTheWindowLacksThrowsInEveryEvent) {
+    Probe& probe = w.registry.get<Probe>();
+    const std::function<void()> uses[] = {
+        [&] { probe.click("okk"); },
+        [&] { probe.timer("okk"); },
+        [&] { probe.change("okk"); },
+        [&] { probe.control("okk"); },
+    };
+    for (const auto& use : uses) EXPECT_THROW(use(), std::out_of_range);
+    EXPECT_TRUE(log.events.empty());
+}
+
+// A window whose event table names a control it lacks.
+struct Mistyped final : Form {
+    static constexpr const char* kName = "mistyped";
+    explicit Mistyped(Registry& r) : Form(r, {.name = "mistyped", .width = 10, .height = 10}, kProbeControls) {}
+
+protected:
+    void onClick(Control& control) override {
+        static constexpr Route<Mistyped> kClicks[] = {
+            {"ok", [](Mistyped&, Control&) {}},
+            {"cancle", [](Mistyped&, Control&) {}},
+        };
+        route(kClicks, *this, control);
+    }
+};
+
+TEST_F(RuntimeTest, AnEventTableNamingAControlTheWindowLacksThrows) {
+    EXPECT_THROW(w.registry.get<Mistyped>().click("ok"), std::out_of_range);
+}
+
+// The members of a control array reach the handler with their index.
+TEST_F(RuntimeTest, AControlArrayMemberCarriesItsArrayAndIndex) {
+    const ControlRow rows[] = {{.name = "pay(2)", .array = "pay", .index = 2}, {.name = "alone"}};
+    Form form(w.registry, {.name = "arrays"}, rows);
+    EXPECT_EQ(form.control("pay(2)").group(), "pay");
+    EXPECT_EQ(form.control("pay(2)").index(), 2);
+    EXPECT_EQ(form.control("alone").group(), "alone");
+}
+
+// A window type registered under a name that is not its window's.
+struct Misnamed final : Form {
+    static constexpr const char* kName = "misnamed";
+    explicit Misnamed(Registry& r) : Form(r, {.name = "probe", .width = 10, .height = 10}, {}) {}
+};
+// Another type under a name the probe holds.
+struct Impostor final : Form {
+    static constexpr const char* kName = "probe";
+    explicit Impostor(Registry& r) : Form(r, {.name = "probe", .width = 10, .height = 10}, {}) {}
+};
+
+TEST_F(RuntimeTest, AWindowTypeWhoseNameDisagreesWithItsWindowIsRefused) {
+    EXPECT_THROW(w.registry.get<Misnamed>(), std::logic_error);
+    EXPECT_FALSE(w.registry.isLoaded("probe"));
+    EXPECT_FALSE(w.registry.isLoaded("misnamed"));
+    EXPECT_EQ(w.registry.loaded<Probe>(), nullptr) << "looking does not create";
+    EXPECT_FALSE(w.registry.isLoaded("probe"));
+    Probe& probe = w.registry.get<Probe>();
+    EXPECT_THROW(w.registry.get<Impostor>(), std::logic_error);
+    EXPECT_THROW(w.registry.loaded<Impostor>(), std::logic_error);
+    EXPECT_EQ(w.registry.find("probe"), &probe);
+    EXPECT_EQ(w.registry.loaded<Probe>(), &probe);
 }
 
 struct Talker final : Form {

@@ -97,6 +97,7 @@ private:
 class FakePrinter final : public Printer {
 public:
     bool printWindow(const Form& form, int copies) override {
+        if (fault) fault();
         jobs.emplace_back(form.name(), copies);
         if (ok) printed.insert(printed.end(), static_cast<std::size_t>(copies), form.name());
         return ok;
@@ -104,6 +105,7 @@ public:
     std::vector<std::pair<std::string, int>> jobs;  // window, copies
     std::vector<std::string> printed;               // one entry per page that came out
     bool ok = true;
+    std::function<void()> fault;  // runs before each job, and may throw
 };
 
 class FakeDisplay final : public Display {

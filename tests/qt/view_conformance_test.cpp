@@ -64,10 +64,17 @@ std::vector<std::string> clicks;
 class TableForm final : public Form {
 public:
     static constexpr const char* kName = "table form";
-    explicit TableForm(Registry& r) : Form(r, building->form(), building->rows()) {}
+    explicit TableForm(Registry& r) : Form(r, renamed(building->form()), building->rows()) {}
+
+private:
+    // One type serves every table, so it registers under its own name.
+    static FormRow renamed(FormRow row) {
+        row.name = kName;
+        return row;
+    }
 
 protected:
-    void onClick(std::string_view c) override { clicks.emplace_back(c); }
+    void onClick(Control& c) override { clicks.emplace_back(c.name()); }
 };
 
 QString metricFamily(std::string_view designed) {

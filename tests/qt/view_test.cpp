@@ -40,7 +40,7 @@ public:
     explicit Probe(Registry& r) : Form(r, {.name = "probe", .width = 200, .height = 100}, kRows) {}
 
 protected:
-    void onClick(std::string_view c) override { clicks.emplace_back(c); }
+    void onClick(Control& c) override { clicks.emplace_back(c.name()); }
 };
 
 class ViewTest : public ::testing::Test {
@@ -160,7 +160,7 @@ public:
     int changes = 0;
 
 protected:
-    void onChange(std::string_view) override { ++changes; }
+    void onChange(Control&) override { ++changes; }
 };
 
 // Every way of moving the thumb, as a player does it with the mouse and the
@@ -246,7 +246,7 @@ public:
     std::vector<std::string> clicks;
 
 protected:
-    void onClick(std::string_view c) override { clicks.emplace_back(c); }
+    void onClick(Control& c) override { clicks.emplace_back(c.name()); }
 };
 
 class ViewMenus : public ::testing::Test {
