@@ -27,8 +27,10 @@ stored() { sed -n "s/^$1=//p" "$store" 2>/dev/null; }
 find_window '^License Agreement\.$'
 shot terms
 # Printing's plugin (and the print system's library) load when printing
-# starts, not before the first window.
+# starts, and the sound libraries with the first sound, not before the first
+# window.
 check '! grep -q -e printersupport -e libcups "/proc/$game_pid/maps"' "no print support plugin at start-up"
+check '! grep -q -e /libsndfile -e /libasound "/proc/$game_pid/maps"' "no sound library at start-up"
 click 135 230
 click 384 20
 sleep 0.5
@@ -67,6 +69,8 @@ check '[ "${credits:-0}" -gt 20 ]' "Bet One changes the credits meter"
 check '[ "${marks:-0}" -gt 400 ]' "the clicked spots show their marks"
 check '[ "${count:-0}" -gt 20 ]' "the spots-marked meter changes"
 check '[ "${drawn:-0}" -gt 4000 ]' "the deal shows its drawn numbers"
+check 'grep -q /libsndfile "/proc/$game_pid/maps" && grep -q /libasound "/proc/$game_pid/maps"' \
+  "the sound libraries are loaded once sounds have played"
 
 # Keno Options, then Exit and Yes: the game is stored and the program ends.
 # The button is dim until the deal has ended, which takes longer on a slow

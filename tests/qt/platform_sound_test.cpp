@@ -1,10 +1,12 @@
 // The sound layer's file handling: where a name is looked for, what a
 // missing or broken file plays, how long a call lasts without a sound
-// device, and the five sounds the build synthesizes.
+// device or without the sound libraries, when those libraries are loaded,
+// and the five sounds the build synthesizes.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "qt/platform/alsa_sound.h"
+#include "qt/platform/sound_libraries.h"
 #include "qt/platform/sound_library.h"
 
 namespace {
@@ -159,6 +162,61 @@ TEST_F(SoundFiles, NoWindowEventIsHandledWhileASoundPlays) {
     EXPECT_FALSE(handled);
     QCoreApplication::processEvents();
     EXPECT_TRUE(handled);
+}
+
+// A library that is missing, or lacks one of the functions, leaves the game
+// as it is without a sound device: each call lasts the sound's length.
+TEST_F(SoundFiles, APlayLastsTheSoundsLengthWhenASoundLibraryCannotBeLoaded) {
+    writeWav(first() / "long.wav", 8000, 1, ramp(8000 * 400 / 1000));
+    const std::string missing = "libkeno_no_such_library.so.1";
+    struct Case {
+        std::string alsa, decoder;
+        std::chrono::microseconds length;
+        bool isDefault;
+    };
+    const Case cases[] = {
+        {missing, keno::qtui::kSndfileLibrary, 400ms, false},
+        {keno::qtui::kSndfileLibrary, keno::qtui::kSndfileLibrary, 400ms, false},  // no ALSA functions in it
+        {keno::qtui::kAlsaLibrary, missing, SoundLibrary::defaultSound().length(), true},
+        {keno::qtui::kAlsaLibrary, keno::qtui::kAlsaLibrary, SoundLibrary::defaultSound().length(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alsa + " " + c.decoder);
+        const SoundLibrary library({first()}, c.decoder);
+        EXPECT_EQ(library.load("long.wav").isDefault, c.isDefault);
+        AlsaSoundPlayer player(library, "default", c.alsa);
+        const auto start = std::chrono::steady_clock::now();
+        player.playSync("long.wav");
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, c.length);
+        EXPECT_LT(took, c.length + 300ms);
+    }
+}
+
+TEST(SoundLibraries, AreFoundByTheirNamesWithAllTheirFunctions) {
+    using keno::qtui::alsaFunctions;
+    using keno::qtui::sndfileFunctions;
+    EXPECT_NE(alsaFunctions(keno::qtui::kAlsaLibrary), nullptr);
+    EXPECT_NE(sndfileFunctions(keno::qtui::kSndfileLibrary), nullptr);
+    EXPECT_EQ(alsaFunctions("libkeno_no_such_library.so.1"), nullptr);
+    EXPECT_EQ(sndfileFunctions("libkeno_no_such_library.so.1"), nullptr);
+    EXPECT_EQ(alsaFunctions(keno::qtui::kSndfileLibrary), nullptr) << "a library without ALSA's functions";
+    EXPECT_EQ(sndfileFunctions(keno::qtui::kAlsaLibrary), nullptr) << "a library without libsndfile's functions";
+    // Asked again, the same table.
+    EXPECT_EQ(alsaFunctions(keno::qtui::kAlsaLibrary), alsaFunctions(keno::qtui::kAlsaLibrary));
+}
+
+// The sound libraries (libsndfile with its codecs, and ALSA) are slow to
+// load: the program must start without them and load them at the first
+// sound. Seen in a fresh process built from the real platform.
+TEST(SoundLibraries, AreLoadedAtTheFirstSoundNotAtStartUp) {
+    QProcess probe;
+    probe.start(QString::fromLatin1(KENO_SOUND_PROBE), {QString::fromLatin1(KENO_SOUND_DIR "/check.wav")});
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    const QString out = QString::fromLocal8Bit(probe.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("before=\n"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("after=libsndfile libasound\n"))) << out.toStdString();
 }
 
 TEST(GameSounds, TheBuildMakesFiveShortSoundsBesideTheGame) {

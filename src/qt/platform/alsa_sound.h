@@ -3,7 +3,8 @@
 // is the length of the sound, so playSync() returns only when the sound has
 // ended, and no window event is handled meanwhile. On a machine without a
 // sound device the call sleeps for the sound's length instead, so the game
-// runs at the same pace with or without speakers.
+// runs at the same pace with or without speakers, and the same when the
+// ALSA library itself cannot be loaded (it is loaded at the first sound).
 
 #include <chrono>
 #include <string>
@@ -15,10 +16,16 @@ struct _snd_pcm;
 
 namespace keno::qtui {
 
+struct AlsaFunctions;
+
+inline constexpr const char* kAlsaLibrary = "libasound.so.2";
+
 class AlsaSoundPlayer final : public keno::SoundPlayer {
 public:
-    // `device` is an ALSA PCM name.
-    explicit AlsaSoundPlayer(SoundLibrary library = SoundLibrary::standard(), std::string device = "default");
+    // `device` is an ALSA PCM name; `alsaLibrary` the file name of the ALSA
+    // library to load.
+    explicit AlsaSoundPlayer(SoundLibrary library = SoundLibrary::standard(), std::string device = "default",
+                             std::string alsaLibrary = kAlsaLibrary);
     ~AlsaSoundPlayer() override;
     AlsaSoundPlayer(const AlsaSoundPlayer&) = delete;
     AlsaSoundPlayer& operator=(const AlsaSoundPlayer&) = delete;
@@ -35,6 +42,9 @@ private:
 
     SoundLibrary m_library;
     std::string m_device;
+    std::string m_alsaLibrary;
+    // Set at the first sound; stays nullptr when the library is missing.
+    const AlsaFunctions* m_alsa = nullptr;
     _snd_pcm* m_pcm = nullptr;
     int m_rate = 0;
     int m_channels = 0;

@@ -1,11 +1,11 @@
 #include "sound_library.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <system_error>
+
+#include "sound_libraries.h"
 
 namespace keno::qtui {
 
@@ -50,7 +50,8 @@ std::filesystem::path executableDirectory() {
     return ec ? std::filesystem::path{} : exe.parent_path();
 }
 
-SoundLibrary::SoundLibrary(std::vector<std::filesystem::path> directories) : m_directories(std::move(directories)) {}
+SoundLibrary::SoundLibrary(std::vector<std::filesystem::path> directories, std::string decoder)
+    : m_directories(std::move(directories)), m_decoder(std::move(decoder)) {}
 
 SoundLibrary SoundLibrary::standard() {
     std::vector<std::filesystem::path> dirs{"."};
@@ -75,7 +76,7 @@ std::optional<std::filesystem::path> SoundLibrary::find(const std::string& name)
 
 Sound SoundLibrary::load(const std::string& name) const {
     if (const auto path = find(name)) {
-        if (auto sound = decode(*path)) return std::move(*sound);
+        if (auto sound = decode(*path, m_decoder)) return std::move(*sound);
     }
     return defaultSound();
 }
@@ -85,9 +86,11 @@ const Sound& SoundLibrary::defaultSound() {
     return sound;
 }
 
-std::optional<Sound> SoundLibrary::decode(const std::filesystem::path& file) {
+std::optional<Sound> SoundLibrary::decode(const std::filesystem::path& file, const std::string& decoder) {
+    const SndfileFunctions* sndfile = sndfileFunctions(decoder);
+    if (sndfile == nullptr) return std::nullopt;
     SF_INFO info{};
-    SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
+    SNDFILE* sf = sndfile->open(file.c_str(), SFM_READ, &info);
     if (sf == nullptr) return std::nullopt;
     std::optional<Sound> result;
     if (info.channels >= 1 && info.channels <= 8 && info.samplerate >= 1000 && info.samplerate <= 384000 &&
@@ -97,14 +100,14 @@ std::optional<Sound> SoundLibrary::decode(const std::filesystem::path& file) {
         s.sampleRate = info.samplerate;
         s.channels = info.channels;
         s.samples.resize(static_cast<std::size_t>(wanted * info.channels));
-        const sf_count_t got = wanted > 0 ? sf_readf_short(sf, s.samples.data(), wanted) : 0;
+        const sf_count_t got = wanted > 0 ? sndfile->readfShort(sf, s.samples.data(), wanted) : 0;
         // A header that promises frames the body cannot deliver is a broken file.
         if (got > 0 || wanted == 0) {
             s.samples.resize(static_cast<std::size_t>(got * info.channels));
             result = std::move(s);
         }
     }
-    sf_close(sf);
+    sndfile->close(sf);
     return result;
 }
 

@@ -13,6 +13,10 @@
 
 namespace keno::qtui {
 
+// The file name of the library that decodes the sounds, loaded at the first
+// sound.
+inline constexpr const char* kSndfileLibrary = "libsndfile.so.1";
+
 // Decoded PCM, 16-bit interleaved.
 struct Sound {
     int sampleRate = 0;
@@ -28,7 +32,7 @@ struct Sound {
 class SoundLibrary {
 public:
     // Relative directories are taken from the current directory at each lookup.
-    explicit SoundLibrary(std::vector<std::filesystem::path> directories);
+    explicit SoundLibrary(std::vector<std::filesystem::path> directories, std::string decoder = kSndfileLibrary);
     // The current directory, then the running executable's directory.
     static SoundLibrary standard();
 
@@ -39,13 +43,15 @@ public:
 
     // A short chime, the same on every call.
     static const Sound& defaultSound();
-    // nullopt when the file cannot be opened or holds no playable audio.
-    static std::optional<Sound> decode(const std::filesystem::path& file);
+    // nullopt when the file cannot be opened or holds no playable audio, or
+    // when the `decoder` library cannot be loaded.
+    static std::optional<Sound> decode(const std::filesystem::path& file, const std::string& decoder = kSndfileLibrary);
 
     const std::vector<std::filesystem::path>& directories() const { return m_directories; }
 
 private:
     std::vector<std::filesystem::path> m_directories;
+    std::string m_decoder;
 };
 
 // Directory of the running executable (from /proc/self/exe); empty when unknown.
