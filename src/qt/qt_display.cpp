@@ -5,22 +5,24 @@
 
 namespace keno::qtui {
 
-QtDisplay::QtDisplay(Display& inner, int startWidth, int startHeight, QtScreen& screen, QtViews& views)
+QtDisplay::QtDisplay(Display& inner, StartSize startSize, QtScreen& screen, QtViews& views)
     : inner_(inner),
       screen_(screen),
       views_(views),
-      startWidth_(startWidth),
-      startHeight_(startHeight),
+      startSize_(std::move(startSize)),
       desktopWidth_(screen.width()),
-      desktopHeight_(screen.height()) {
-    if (startWidth_ <= 0 || startHeight_ <= 0) {
-        startWidth_ = desktopWidth_;
-        startHeight_ = desktopHeight_;
+      desktopHeight_(screen.height()) {}
+
+const std::pair<int, int>& QtDisplay::start() {
+    if (!start_) {
+        start_ = startSize_();
+        if (start_->first <= 0 || start_->second <= 0) start_ = {desktopWidth_, desktopHeight_};
     }
+    return *start_;
 }
 
 bool QtDisplay::changeMode(int width, int height) {
-    const bool back = width == startWidth_ && height == startHeight_;
+    const bool back = std::pair(width, height) == start();
     const bool ok = inner_.changeMode(width, height);
     if (back) {
         wentBack();

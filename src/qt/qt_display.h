@@ -4,6 +4,10 @@
 // where the switch cannot be made, the game window shown full screen and
 // scaled instead.
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 #include "common/ports.h"
 
 namespace keno::qtui {
@@ -13,10 +17,15 @@ class QtViews;
 
 class QtDisplay final : public Display {
 public:
-    // `inner` switches the display; the desktop measured at start is
-    // startWidth x startHeight, or when `inner` could not measure it (0), the
-    // screen's size now.
-    QtDisplay(Display& inner, int startWidth, int startHeight, QtScreen& screen, QtViews& views);
+    // The desktop's size to go back to, as `inner` measures it; 0 by 0 when
+    // it cannot. Asked at the first change, not before: measuring it may
+    // open a connection of its own to the display, which the first window
+    // need not wait for.
+    using StartSize = std::function<std::pair<int, int>()>;
+
+    // `inner` switches the display; the desktop to go back to is the one
+    // `startSize` measures, or when it cannot, the screen's size at start.
+    QtDisplay(Display& inner, StartSize startSize, QtScreen& screen, QtViews& views);
     bool changeMode(int width, int height) override;
     void restoreMode() override;
 
@@ -26,7 +35,11 @@ private:
     Display& inner_;
     QtScreen& screen_;
     QtViews& views_;
-    int startWidth_, startHeight_;
+    // The start size, measured at the first change.
+    const std::pair<int, int>& start();
+
+    StartSize startSize_;
+    std::optional<std::pair<int, int>> start_;
     // The screen as Qt saw it at start, which it shows again once back.
     int desktopWidth_, desktopHeight_;
     bool switched_ = false;

@@ -38,7 +38,7 @@ public:
     QtDialogs dialogs{[this]() -> QPrinter& { return printer.device(); }};
     XrandrDisplay xrandr;
     QtScreen screen;
-    QtDisplay display{xrandr, xrandr.startWidth(), xrandr.startHeight(), screen, views};
+    QtDisplay display{xrandr, [this] { return std::pair(xrandr.startWidth(), xrandr.startHeight()); }, screen, views};
     QtSettingsStore store;
     QtProgram program{display};
     QtLocale locale;

@@ -47,6 +47,16 @@ std::optional<std::string> findInPath(const std::string& program) {
     return std::nullopt;
 }
 
+// The sockets this process has open, an X connection among them.
+int openSockets() {
+    int n = 0;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (std::filesystem::read_symlink(fd.path(), ec).string().starts_with("socket:")) ++n;
+    }
+    return n;
+}
+
 // Reads one line from `fd` within `timeout`; nullopt on timeout or end of file.
 std::optional<std::string> readLine(int fd, std::chrono::milliseconds timeout) {
     std::string line;
@@ -234,6 +244,20 @@ TEST_F(DisplaySwitch, SwitchesTo640x480AndRestoresTheStart) {
     display.restoreMode();
     // The size, and the output's mode list without the mode added for the switch.
     EXPECT_EQ(observe(name()), startState);
+}
+
+// Its own connection to the server costs the program's first window some
+// milliseconds: it is opened when the display is first asked about, not
+// when the object is made.
+TEST_F(DisplaySwitch, TheConnectionIsOpenedWhenFirstNeeded) {
+    const int before = openSockets();
+    XrandrDisplay display(name().c_str());
+    display.restoreMode();  // nothing switched, nothing to go back to
+    EXPECT_EQ(openSockets(), before);
+    EXPECT_TRUE(display.available());
+    EXPECT_EQ(openSockets(), before + 1);
+    EXPECT_EQ(display.startWidth(), kStartW);
+    EXPECT_EQ(openSockets(), before + 1) << "opened once";
 }
 
 TEST_F(DisplaySwitch, AskingForTheStartSizeRestoresTheStart) {

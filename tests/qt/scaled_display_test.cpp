@@ -35,7 +35,13 @@ struct DisplayWorld {
     qtui::QtViews views;
     qtui::QtScreen screen;
     const int startW;
-    qtui::QtDisplay display{fake.display, startW, startW == 0 ? 0 : screen.height(), screen, views};
+    int startSizeAsked = 0;
+    qtui::QtDisplay display{fake.display,
+                            [this] {
+                                ++startSizeAsked;
+                                return std::pair(startW, startW == 0 ? 0 : screen.height());
+                            },
+                            screen, views};
     Platform platform{fake.clock, fake.pump, fake.sound, fake.random,  fake.dialogs, fake.printer,
                       display,    screen,    fake.store, fake.program, fake.locale, &views};
     Global g;
@@ -93,6 +99,20 @@ TEST(ScaledDisplay, ASwitchThatWorksMovesTheCentredGameWindowOntoTheSmallScreen)
     EXPECT_EQ(w.board()->pos(), QPoint(0, 0));
     w.display.restoreMode();
     EXPECT_EQ(w.board()->pos(), QPoint((sw - 641) / 2, (sh - 479) / 2));
+}
+
+// Measuring the start size may open a connection to the display, which the
+// first window must not wait for.
+TEST(ScaledDisplay, TheStartSizeIsMeasuredAtTheFirstChangeAndOnlyThen) {
+    DisplayWorld w;
+    w.registry.get<Board>().show();
+    w.display.restoreMode();
+    EXPECT_EQ(w.startSizeAsked, 0);
+    EXPECT_TRUE(w.display.changeMode(640, 480));
+    EXPECT_EQ(w.startSizeAsked, 1);
+    w.display.restoreMode();
+    EXPECT_TRUE(w.display.changeMode(640, 480));
+    EXPECT_EQ(w.startSizeAsked, 1);
 }
 
 TEST(ScaledDisplay, AfterASwitchTheScreenIsTheModesSizeAndNewWindowsAreCentredInIt) {

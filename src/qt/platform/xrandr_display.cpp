@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ struct CrtcConfig {
 };
 
 struct XrandrDisplay::State {
+    std::optional<std::string> displayName;  // none: $DISPLAY
+    bool recorded = false;
     ::Display* dpy = nullptr;
     Window root = 0;
     int startW = 0, startH = 0, startMmW = 0, startMmH = 0;
@@ -229,11 +232,10 @@ XRRModeInfo modeTimings(int w, int h, std::string& name) {
     return m;
 }
 
-}  // namespace
-
-XrandrDisplay::XrandrDisplay(const char* displayName) : m(std::make_unique<State>()) {
-    State& s = *m;
-    s.dpy = XOpenDisplay(displayName);
+// Opens the connection and records the configuration to go back to; on
+// failure `dpy` stays nullptr.
+void record(State& s) {
+    s.dpy = XOpenDisplay(s.displayName ? s.displayName->c_str() : nullptr);
     if (s.dpy == nullptr) return;
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     if (!XRRQueryExtension(s.dpy, &eventBase, &errorBase) || !XRRQueryVersion(s.dpy, &major, &minor) ||
@@ -286,6 +288,20 @@ XrandrDisplay::XrandrDisplay(const char* displayName) : m(std::make_unique<State
     }
 }
 
+}  // namespace
+
+XrandrDisplay::XrandrDisplay(const char* displayName) : m(std::make_unique<State>()) {
+    if (displayName != nullptr) m->displayName = displayName;
+}
+
+XrandrDisplay::State& XrandrDisplay::recorded() const {
+    if (!m->recorded) {
+        m->recorded = true;
+        record(*m);
+    }
+    return *m;
+}
+
 XrandrDisplay::~XrandrDisplay() {
     State& s = *m;
     if (s.dpy == nullptr) return;
@@ -300,19 +316,19 @@ XrandrDisplay::~XrandrDisplay() {
     }
 }
 
-bool XrandrDisplay::available() const { return m->dpy != nullptr; }
-int XrandrDisplay::startWidth() const { return m->startW; }
-int XrandrDisplay::startHeight() const { return m->startH; }
+bool XrandrDisplay::available() const { return recorded().dpy != nullptr; }
+int XrandrDisplay::startWidth() const { return recorded().startW; }
+int XrandrDisplay::startHeight() const { return recorded().startH; }
 
 void XrandrDisplay::restoreMode() {
-    State& s = *m;
+    State& s = *m;  // never recorded: never switched
     if (s.dpy == nullptr || !s.switched) return;
     Busy busy;
     applyStart(s, true);
 }
 
 bool XrandrDisplay::changeMode(int width, int height) {
-    State& s = *m;
+    State& s = recorded();
     if (s.dpy == nullptr || width <= 0 || height <= 0) return false;
     Busy busy;
     if (width == s.startW && height == s.startH) {

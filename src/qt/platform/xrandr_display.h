@@ -1,9 +1,13 @@
 #pragma once
 // The 640 by 480 display mode through XRandR 1.2. The screen's whole
 // configuration (its size and each CRTC's mode, place, rotation and outputs)
-// is recorded when the object is made; switching drives one output at the
-// new size with the others off, and going back puts the recorded
-// configuration back as it was, whatever changed it in between.
+// is recorded when it is first needed: at the first switch, or when asked
+// whether the display can switch or what its start size is. Not when the
+// object is made: the connection of its own that this opens costs the
+// program's first window a few milliseconds, and the first switch comes
+// only after that window. Switching drives one output at the new size with
+// the others off, and going back puts the recorded configuration back as it
+// was, whatever changed it in between.
 //
 // The desktop must never be left at 640 by 480: the destructor goes back,
 // and installExitGuards() makes exit(), std::terminate, SIGINT, SIGTERM and
@@ -17,9 +21,9 @@ namespace keno::qtui {
 
 class XrandrDisplay final : public keno::Display {
 public:
-    // Opens a connection of its own to `displayName` (nullptr: $DISPLAY).
-    // Without an X server or RandR 1.2 the object is unavailable and every
-    // changeMode() fails.
+    // Will open a connection of its own to `displayName` (nullptr: $DISPLAY)
+    // when first needed. Without an X server or RandR 1.2 the object is
+    // unavailable and every changeMode() fails.
     explicit XrandrDisplay(const char* displayName = nullptr);
     ~XrandrDisplay() override;
     XrandrDisplay(const XrandrDisplay&) = delete;
@@ -40,8 +44,8 @@ public:
     // switched, a normal exit, std::terminate and the signals SIGINT, SIGTERM
     // and SIGHUP put it back first. A signal then ends the program as it would
     // have without the handler (signals that were ignored stay ignored).
-    // The restore runs inside the signal handler on the connection opened at
-    // construction, with everything it needs prepared in advance; when the
+    // The restore runs inside the signal handler on this object's own
+    // connection, with everything it needs prepared in advance; when the
     // signal arrives while this object is itself talking to the X server, the
     // restore waits until that exchange is over.
     void installExitGuards();
@@ -49,6 +53,9 @@ public:
     struct State;
 
 private:
+    // The state with the configuration recorded, recording it the first time.
+    State& recorded() const;
+
     std::unique_ptr<State> m;
 };
 
