@@ -27,10 +27,10 @@ stored() { sed -n "s/^$1=//p" "$store" 2>/dev/null; }
 find_window '^License Agreement\.$'
 shot terms
 # Printing's plugin (and the print system's library) load when printing
-# starts, and the sound libraries with the first sound, not before the first
-# window.
+# starts, the sound libraries with the first sound and XRandR at the first
+# switch, not before the first window.
 check '! grep -q -e printersupport -e libcups "/proc/$game_pid/maps"' "no print support plugin at start-up"
-check '! grep -q -e /libsndfile -e /libasound "/proc/$game_pid/maps"' "no sound library at start-up"
+check '! grep -q -e /libsndfile -e /libasound -e /libXrandr "/proc/$game_pid/maps"' "no sound or XRandR library at start-up"
 click 135 230
 click 384 20
 sleep 0.5

@@ -1,7 +1,7 @@
 // The sound layer's file handling: where a name is looked for, what a
 // missing or broken file plays, how long a call lasts without a sound
-// device or without the sound libraries, when those libraries are loaded,
-// and the five sounds the build synthesizes.
+// device or without the sound libraries, when those libraries (and XRandR)
+// are loaded, and the five sounds the build synthesizes.
 
 #include <gtest/gtest.h>
 
@@ -206,17 +206,18 @@ TEST(SoundLibraries, AreFoundByTheirNamesWithAllTheirFunctions) {
     EXPECT_EQ(alsaFunctions(keno::qtui::kAlsaLibrary), alsaFunctions(keno::qtui::kAlsaLibrary));
 }
 
-// The sound libraries (libsndfile with its codecs, and ALSA) are slow to
-// load: the program must start without them and load them at the first
-// sound. Seen in a fresh process built from the real platform.
-TEST(SoundLibraries, AreLoadedAtTheFirstSoundNotAtStartUp) {
+// The sound libraries (libsndfile with its codecs, and ALSA) and XRandR
+// are slow to load: the program must start without them and load them when
+// first needed. Seen in a fresh process built from the real platform.
+TEST(LoadedLibraries, AreLoadedWhenFirstNeededNotAtStartUp) {
     QProcess probe;
-    probe.start(QString::fromLatin1(KENO_SOUND_PROBE), {QString::fromLatin1(KENO_SOUND_DIR "/check.wav")});
+    probe.start(QString::fromLatin1(KENO_LIBRARY_PROBE), {QString::fromLatin1(KENO_SOUND_DIR "/check.wav")});
     ASSERT_TRUE(probe.waitForFinished(30000));
     ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
     const QString out = QString::fromLocal8Bit(probe.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QStringLiteral("before=\n"))) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("after=libsndfile libasound\n"))) << out.toStdString();
+    EXPECT_EQ(out, QStringLiteral("start=\n"
+                                  "sound=libsndfile libasound\n"
+                                  "display=libsndfile libasound libXrandr\n"));
 }
 
 TEST(GameSounds, TheBuildMakesFiveShortSoundsBesideTheGame) {

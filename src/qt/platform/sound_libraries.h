@@ -1,11 +1,10 @@
 #pragma once
 // The sound libraries' functions, looked up when the first sound is played
-// rather than linked into the program: libsndfile brings half a dozen codec
-// libraries with it, and loading them and ALSA at start-up delays the first
-// window by milliseconds for sounds that come only later. The headers still
-// give the functions' types, so every call is checked by the compiler. Only
-// the sound layer's sources include this, to keep ALSA's large headers out
-// of the rest of the program.
+// rather than linked into the program (see loaded_library.h): libsndfile
+// brings half a dozen codec libraries with it, and loading them and ALSA at
+// start-up delays the first window by milliseconds for sounds that come only
+// later. Only the sound layer's sources include this, to keep ALSA's large
+// headers out of the rest of the program.
 
 #include <alsa/asoundlib.h>
 #include <sndfile.h>
@@ -33,8 +32,7 @@ struct SndfileFunctions {
 };
 
 // The functions of the library with that file name (its soname), loaded at
-// the first call and kept for the program's life; nullptr when the library
-// or one of the functions cannot be found.
+// the first call; nullptr when the library or one of them cannot be found.
 const AlsaFunctions* alsaFunctions(const std::string& soname);
 const SndfileFunctions* sndfileFunctions(const std::string& soname);
 

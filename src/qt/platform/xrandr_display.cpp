@@ -16,7 +16,49 @@
 #include <utility>
 #include <vector>
 
+#include "loaded_library.h"
+
 namespace keno::qtui {
+
+// XRandR's functions, loaded at the first switch rather than linked (see
+// loaded_library.h).
+struct XrandrFunctions {
+    decltype(&XRRAddOutputMode) addOutputMode;
+    decltype(&XRRCreateMode) createMode;
+    decltype(&XRRDeleteOutputMode) deleteOutputMode;
+    decltype(&XRRDestroyMode) destroyMode;
+    decltype(&XRRFreeCrtcInfo) freeCrtcInfo;
+    decltype(&XRRFreeOutputInfo) freeOutputInfo;
+    decltype(&XRRFreeScreenResources) freeScreenResources;
+    decltype(&XRRGetCrtcInfo) getCrtcInfo;
+    decltype(&XRRGetOutputInfo) getOutputInfo;
+    decltype(&XRRGetOutputPrimary) getOutputPrimary;
+    decltype(&XRRGetScreenResourcesCurrent) getScreenResourcesCurrent;
+    decltype(&XRRGetScreenSizeRange) getScreenSizeRange;
+    decltype(&XRRQueryExtension) queryExtension;
+    decltype(&XRRQueryVersion) queryVersion;
+    decltype(&XRRSetCrtcConfig) setCrtcConfig;
+    decltype(&XRRSetScreenSize) setScreenSize;
+};
+
+void findFunctions(LibrarySymbols& s, XrandrFunctions& f) {
+    s.find(f.addOutputMode, "XRRAddOutputMode");
+    s.find(f.createMode, "XRRCreateMode");
+    s.find(f.deleteOutputMode, "XRRDeleteOutputMode");
+    s.find(f.destroyMode, "XRRDestroyMode");
+    s.find(f.freeCrtcInfo, "XRRFreeCrtcInfo");
+    s.find(f.freeOutputInfo, "XRRFreeOutputInfo");
+    s.find(f.freeScreenResources, "XRRFreeScreenResources");
+    s.find(f.getCrtcInfo, "XRRGetCrtcInfo");
+    s.find(f.getOutputInfo, "XRRGetOutputInfo");
+    s.find(f.getOutputPrimary, "XRRGetOutputPrimary");
+    s.find(f.getScreenResourcesCurrent, "XRRGetScreenResourcesCurrent");
+    s.find(f.getScreenSizeRange, "XRRGetScreenSizeRange");
+    s.find(f.queryExtension, "XRRQueryExtension");
+    s.find(f.queryVersion, "XRRQueryVersion");
+    s.find(f.setCrtcConfig, "XRRSetCrtcConfig");
+    s.find(f.setScreenSize, "XRRSetScreenSize");
+}
 
 struct CrtcConfig {
     RRCrtc crtc = 0;
@@ -29,6 +71,7 @@ struct CrtcConfig {
 struct XrandrDisplay::State {
     std::optional<std::string> displayName;  // none: $DISPLAY
     bool recorded = false;
+    const XrandrFunctions* rr = nullptr;
     ::Display* dpy = nullptr;
     Window root = 0;
     int startW = 0, startH = 0, startMmW = 0, startMmH = 0;
@@ -91,15 +134,15 @@ bool rootSize(State& s, int& w, int& h) {
 void setScreenSize(State& s, int w, int h) {
     int mmW = s.startMmW > 0 && s.startW > 0 ? s.startMmW * w / s.startW : w * 254 / 960;
     int mmH = s.startMmH > 0 && s.startH > 0 ? s.startMmH * h / s.startH : h * 254 / 960;
-    XRRSetScreenSize(s.dpy, s.root, w, h, std::max(mmW, 1), std::max(mmH, 1));
+    s.rr->setScreenSize(s.dpy, s.root, w, h, std::max(mmW, 1), std::max(mmH, 1));
 }
 
 // Puts the recorded configuration back. In a signal handler `refresh` is
 // false and only requests to the server are made, with no allocation.
 bool applyStart(State& s, bool refresh) {
     if (refresh) {
-        if (s.res != nullptr) XRRFreeScreenResources(s.res);
-        s.res = XRRGetScreenResourcesCurrent(s.dpy, s.root);
+        if (s.res != nullptr) s.rr->freeScreenResources(s.res);
+        s.res = s.rr->getScreenResourcesCurrent(s.dpy, s.root);
     }
     if (s.res == nullptr) return false;
     ErrorTrap trap;
@@ -113,14 +156,14 @@ bool applyStart(State& s, bool refresh) {
     const int interH = std::clamp(std::max(curH, s.startH), s.minH, s.maxH);
     if (interW != curW || interH != curH) setScreenSize(s, interW, interH);
     for (const CrtcConfig& c : s.startCrtcs) {
-        const Status st = XRRSetCrtcConfig(s.dpy, s.res, c.crtc, CurrentTime, c.x, c.y, c.mode, c.rotation,
+        const Status st = s.rr->setCrtcConfig(s.dpy, s.res, c.crtc, CurrentTime, c.x, c.y, c.mode, c.rotation,
                                            const_cast<RROutput*>(c.outputs.data()), static_cast<int>(c.outputs.size()));
         ok = ok && st == RRSetConfigSuccess;
     }
     setScreenSize(s, s.startW, s.startH);
     for (const auto& [mode, created] : s.addedModes) {
-        XRRDeleteOutputMode(s.dpy, s.output, mode);
-        if (created) XRRDestroyMode(s.dpy, mode);
+        s.rr->deleteOutputMode(s.dpy, s.output, mode);
+        if (created) s.rr->destroyMode(s.dpy, mode);
     }
     XUngrabServer(s.dpy);
     XSync(s.dpy, False);
@@ -235,10 +278,12 @@ XRRModeInfo modeTimings(int w, int h, std::string& name) {
 // Opens the connection and records the configuration to go back to; on
 // failure `dpy` stays nullptr.
 void record(State& s) {
+    s.rr = loadedFunctions<XrandrFunctions>("libXrandr.so.2");
+    if (s.rr == nullptr) return;
     s.dpy = XOpenDisplay(s.displayName ? s.displayName->c_str() : nullptr);
     if (s.dpy == nullptr) return;
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XRRQueryExtension(s.dpy, &eventBase, &errorBase) || !XRRQueryVersion(s.dpy, &major, &minor) ||
+    if (!s.rr->queryExtension(s.dpy, &eventBase, &errorBase) || !s.rr->queryVersion(s.dpy, &major, &minor) ||
         major < 1 || (major == 1 && minor < 2)) {
         XCloseDisplay(s.dpy);
         s.dpy = nullptr;
@@ -248,28 +293,28 @@ void record(State& s) {
     const int screen = DefaultScreen(s.dpy);
     s.startMmW = DisplayWidthMM(s.dpy, screen);
     s.startMmH = DisplayHeightMM(s.dpy, screen);
-    XRRGetScreenSizeRange(s.dpy, s.root, &s.minW, &s.minH, &s.maxW, &s.maxH);
-    s.res = XRRGetScreenResourcesCurrent(s.dpy, s.root);
+    s.rr->getScreenSizeRange(s.dpy, s.root, &s.minW, &s.minH, &s.maxW, &s.maxH);
+    s.res = s.rr->getScreenResourcesCurrent(s.dpy, s.root);
     if (s.res == nullptr || !rootSize(s, s.startW, s.startH)) {
         XCloseDisplay(s.dpy);
         s.dpy = nullptr;
         return;
     }
     for (int i = 0; i < s.res->ncrtc; ++i) {
-        XRRCrtcInfo* ci = XRRGetCrtcInfo(s.dpy, s.res, s.res->crtcs[i]);
+        XRRCrtcInfo* ci = s.rr->getCrtcInfo(s.dpy, s.res, s.res->crtcs[i]);
         if (ci == nullptr) continue;
         s.startCrtcs.push_back({s.res->crtcs[i], ci->mode, ci->x, ci->y, ci->rotation,
                                 std::vector<RROutput>(ci->outputs, ci->outputs + ci->noutput)});
-        XRRFreeCrtcInfo(ci);
+        s.rr->freeCrtcInfo(ci);
     }
     // The primary output, else the first that is lit.
-    const RROutput primary = XRRGetOutputPrimary(s.dpy, s.root);
+    const RROutput primary = s.rr->getOutputPrimary(s.dpy, s.root);
     bool xwayland = false;
     for (int pass = 0; pass < 2 && s.output == 0; ++pass) {
         for (int i = 0; i < s.res->noutput && s.output == 0; ++i) {
             const RROutput id = s.res->outputs[i];
             if (pass == 0 && id != primary) continue;
-            XRROutputInfo* oi = XRRGetOutputInfo(s.dpy, s.res, id);
+            XRROutputInfo* oi = s.rr->getOutputInfo(s.dpy, s.res, id);
             if (oi == nullptr) continue;
             // Xwayland accepts mode changes but only pretends to make them.
             if (std::strncmp(oi->name, "XWAYLAND", 8) == 0) xwayland = true;
@@ -277,11 +322,11 @@ void record(State& s) {
                 s.output = id;
                 s.crtc = oi->crtc;
             }
-            XRRFreeOutputInfo(oi);
+            s.rr->freeOutputInfo(oi);
         }
     }
     if (s.output == 0 || xwayland) {
-        XRRFreeScreenResources(s.res);
+        s.rr->freeScreenResources(s.res);
         s.res = nullptr;
         XCloseDisplay(s.dpy);
         s.dpy = nullptr;
@@ -309,7 +354,7 @@ XrandrDisplay::~XrandrDisplay() {
         Busy busy;
         if (s.switched) applyStart(s, true);
         if (g_switched.load() == &s) g_switched.store(nullptr);
-        if (s.res != nullptr) XRRFreeScreenResources(s.res);
+        if (s.res != nullptr) s.rr->freeScreenResources(s.res);
         s.res = nullptr;
         XCloseDisplay(s.dpy);
         s.dpy = nullptr;
@@ -337,13 +382,13 @@ bool XrandrDisplay::changeMode(int width, int height) {
     }
     if (width < s.minW || height < s.minH || width > s.maxW || height > s.maxH) return false;
 
-    if (s.res != nullptr) XRRFreeScreenResources(s.res);
-    s.res = XRRGetScreenResourcesCurrent(s.dpy, s.root);
+    if (s.res != nullptr) s.rr->freeScreenResources(s.res);
+    s.res = s.rr->getScreenResourcesCurrent(s.dpy, s.root);
     if (s.res == nullptr) return false;
-    XRROutputInfo* out = XRRGetOutputInfo(s.dpy, s.res, s.output);
+    XRROutputInfo* out = s.rr->getOutputInfo(s.dpy, s.res, s.output);
     if (out == nullptr) return false;
     RRMode mode = findOutputMode(s.res, out, width, height);
-    XRRFreeOutputInfo(out);
+    s.rr->freeOutputInfo(out);
 
     ErrorTrap trap;
     if (mode == 0) {
@@ -352,20 +397,20 @@ bool XrandrDisplay::changeMode(int width, int height) {
         if (mode == 0) {
             std::string name;
             XRRModeInfo info = modeTimings(width, height, name);
-            mode = XRRCreateMode(s.dpy, s.root, &info);
+            mode = s.rr->createMode(s.dpy, s.root, &info);
             created = true;
         }
-        XRRAddOutputMode(s.dpy, s.output, mode);
+        s.rr->addOutputMode(s.dpy, s.output, mode);
         XSync(s.dpy, False);
         if (trap.failed() || mode == 0) {
-            if (created && mode != 0) XRRDestroyMode(s.dpy, mode);
+            if (created && mode != 0) s.rr->destroyMode(s.dpy, mode);
             XSync(s.dpy, False);
             return false;
         }
         s.addedModes.emplace_back(mode, created);
         // The output's mode list changed: later requests need a fresh timestamp.
-        XRRFreeScreenResources(s.res);
-        s.res = XRRGetScreenResourcesCurrent(s.dpy, s.root);
+        s.rr->freeScreenResources(s.res);
+        s.res = s.rr->getScreenResourcesCurrent(s.dpy, s.root);
         if (s.res == nullptr) return false;
     }
 
@@ -377,17 +422,17 @@ bool XrandrDisplay::changeMode(int width, int height) {
     for (int i = 0; i < s.res->ncrtc; ++i) {
         const RRCrtc c = s.res->crtcs[i];
         if (c == s.crtc) continue;
-        XRRCrtcInfo* ci = XRRGetCrtcInfo(s.dpy, s.res, c);
+        XRRCrtcInfo* ci = s.rr->getCrtcInfo(s.dpy, s.res, c);
         if (ci != nullptr && ci->mode != 0)
-            ok = ok && XRRSetCrtcConfig(s.dpy, s.res, c, CurrentTime, 0, 0, 0, RR_Rotate_0, nullptr, 0) ==
+            ok = ok && s.rr->setCrtcConfig(s.dpy, s.res, c, CurrentTime, 0, 0, 0, RR_Rotate_0, nullptr, 0) ==
                            RRSetConfigSuccess;
-        if (ci != nullptr) XRRFreeCrtcInfo(ci);
+        if (ci != nullptr) s.rr->freeCrtcInfo(ci);
     }
     int curW = 0, curH = 0;
     rootSize(s, curW, curH);
     if (width > curW || height > curH) setScreenSize(s, std::max(width, curW), std::max(height, curH));
     RROutput output = s.output;
-    ok = ok && XRRSetCrtcConfig(s.dpy, s.res, s.crtc, CurrentTime, 0, 0, mode, RR_Rotate_0, &output, 1) ==
+    ok = ok && s.rr->setCrtcConfig(s.dpy, s.res, s.crtc, CurrentTime, 0, 0, mode, RR_Rotate_0, &output, 1) ==
                    RRSetConfigSuccess;
     if (ok) setScreenSize(s, width, height);
     XUngrabServer(s.dpy);

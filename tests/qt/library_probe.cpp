@@ -1,29 +1,31 @@
-// Builds the game's real platform and prints which sound libraries the
-// process has loaded, before any sound and after playing the file named on
-// the command line, as "before=" and "after=" lines listing libsndfile and
-// libasound:
-//   sound_probe FILE
+// Builds the game's real platform and prints which of the libraries it loads
+// when first needed the process has loaded: at start, after playing the
+// sound file named on the command line, and after asking the display whether
+// it can switch. One "when=libraries" line each, the libraries among
+// libsndfile, libasound and libXrandr:
+//   library_probe FILE
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "qt/qt_platform.h"
 
 namespace {
 
-std::string soundLibrariesLoaded() {
+void printLoaded(const char* when) {
     std::ifstream maps("/proc/self/maps");
     const std::string all{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
     std::string loaded;
-    for (const char* name : {"libsndfile", "libasound"}) {
+    for (const char* name : {"libsndfile", "libasound", "libXrandr"}) {
         if (all.find(std::string("/") + name + ".so") == std::string::npos) continue;
         loaded += loaded.empty() ? "" : " ";
         loaded += name;
     }
-    return loaded;
+    std::printf("%s=%s\n", when, loaded.c_str());
 }
 
 }  // namespace
@@ -33,8 +35,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir store;
     keno::qtui::QtPlatform qt(store.path());
-    std::printf("before=%s\n", soundLibrariesLoaded().c_str());
+    printLoaded("start");
     qt.sound.playSync(argv[1]);
-    std::printf("after=%s\n", soundLibrariesLoaded().c_str());
+    printLoaded("sound");
+    qt.xrandr.available();
+    printLoaded("display");
     return 0;
 }
