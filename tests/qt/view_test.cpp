@@ -12,6 +12,7 @@
 #include <functional>
 #include <QLabel>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 
 #include "fake/fake_platform.h"
@@ -222,6 +223,16 @@ INSTANTIATE_TEST_SUITE_P(
                 [](QScrollBar* bar) {
                     bar->setFocus();
                     for (int i = 0; i < 10; ++i) QTest::keyClick(bar, Qt::Key_Right);
+                }},
+        // As on any horizontal bar: the wheel turned down moves the thumb right.
+        BarMove{"WheelDown",
+                [](QScrollBar* bar) {
+                    const QPointF at = bar->rect().center();
+                    for (int i = 0; i < 3; ++i) {
+                        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                          Qt::NoModifier, Qt::NoScrollPhase, false);
+                        QApplication::sendEvent(bar, &wheel);
+                    }
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -140,4 +140,14 @@ void LineWidget::paintEvent(QPaintEvent*) {
     p.drawLine(from_, to_);
 }
 
+HorizontalBar::HorizontalBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    setInvertedControls(false);
+}
+
+void HorizontalBar::wheelEvent(QWheelEvent* event) {
+    setInvertedControls(true);
+    QScrollBar::wheelEvent(event);
+    setInvertedControls(false);
+}
+
 }  // namespace keno::qtui

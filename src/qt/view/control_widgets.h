@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QImage>
+#include <QScrollBar>
 #include <QWidget>
 #include <functional>
 
@@ -67,6 +68,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A horizontal scroll bar whose arrow keys move the thumb the way they
+// point, while the wheel keeps the usual turn of every horizontal bar: down
+// (towards the player) moves the thumb right. Qt ties both to one setting,
+// inverted controls, which it sets on scroll bars for the wheel's sake.
+class HorizontalBar final : public QScrollBar {
+public:
+    explicit HorizontalBar(QWidget* parent);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 // A frame that paints its whole rectangle in its palette's window colour,

@@ -117,10 +117,7 @@ QWidget* FormWindow::makeWidget(const Control& c, QWidget* parent) {
             break;
         }
         case ControlKind::ScrollBar: {
-            auto* bar = new QScrollBar(Qt::Horizontal, parent);
-            // Qt's scroll bars turn the arrow keys round (for the wheel's
-            // sake); here Right moves the thumb to the right.
-            bar->setInvertedControls(false);
+            auto* bar = new HorizontalBar(parent);
             bar->setSingleStep(c.row().smallChange);
             bar->setPageStep(c.row().largeChange);
             connect(bar, &QScrollBar::valueChanged, this, [this, name, bar] {
