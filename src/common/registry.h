@@ -46,10 +46,7 @@ public:
     // name that another type holds, throws std::logic_error.
     template <class T>
     T& get() {
-        if (Form* f = find(T::kName)) {
-            if (T* form = dynamic_cast<T*>(f)) return *form;
-            throw std::logic_error("the window " + std::string(T::kName) + " is of another type");
-        }
+        if (T* form = loaded<T>()) return *form;
         auto owned = std::make_unique<T>(*this);
         if (owned->name() != T::kName)
             throw std::logic_error("the window " + owned->name() + " is registered as " + std::string(T::kName));
