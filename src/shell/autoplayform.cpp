@@ -152,10 +152,7 @@ void AutoplayForm::gobutton_click() {
     }
 }
 
-void AutoplayForm::cancelbutton_click() {
-    setEnabledIfLoaded(registry(), Board::kName, true);
-    setEnabledIfLoaded(registry(), Options::kName, true);
-    unload();
-}
+// The unload handler gives the other windows their input back.
+void AutoplayForm::cancelbutton_click() { unload(); }
 
 }  // namespace keno
