@@ -139,11 +139,14 @@ QImage draw600Coins() {
 
 namespace {
 
+// The emblem's colours, blade by blade clockwise from the top; the rule
+// under the wordmark repeats them.
+constexpr QRgb kEmblemColours[] = {qRgb(232, 52, 60), qRgb(246, 146, 30), qRgb(246, 214, 40),
+                                   qRgb(54, 184, 88), qRgb(36, 140, 222), qRgb(132, 72, 204)};
+
 // The maker's emblem: a ring of six coloured blades around a dark eye, like
 // a camera's iris, in a circle of the given radius.
 void drawIris(QPainter& p, QPointF centre, qreal radius) {
-    const QColor blades[] = {QColor(232, 52, 60),  QColor(246, 146, 30), QColor(246, 214, 40),
-                             QColor(54, 184, 88),  QColor(36, 140, 222), QColor(132, 72, 204)};
     p.save();
     p.setPen(Qt::NoPen);
     const qreal inner = radius * 0.42;
@@ -161,8 +164,8 @@ void drawIris(QPainter& p, QPointF centre, qreal radius) {
         blade.quadTo(at(a0 - 0.05, radius * 0.7), at(a0, inner));
         blade.closeSubpath();
         QLinearGradient shade(at(a0, inner), at(a1 - 0.3, radius));
-        shade.setColorAt(0, blades[k].lighter(135));
-        shade.setColorAt(1, blades[k]);
+        shade.setColorAt(0, QColor(kEmblemColours[k]).lighter(135));
+        shade.setColorAt(1, QColor(kEmblemColours[k]));
         p.setBrush(shade);
         p.drawPath(blade);
     }
@@ -206,9 +209,7 @@ QImage drawMakerLogo() {
     // A rule in the emblem's colours, then the rest of the makers' name,
     // spaced out, beneath.
     QLinearGradient rainbow(ink.left(), 0, ink.right(), 0);
-    const QColor stops[] = {QColor(232, 52, 60), QColor(246, 146, 30), QColor(246, 214, 40),
-                            QColor(54, 184, 88), QColor(36, 140, 222), QColor(132, 72, 204)};
-    for (int k = 0; k < 6; ++k) rainbow.setColorAt(k / 5.0, stops[k]);
+    for (int k = 0; k < 6; ++k) rainbow.setColorAt(k / 5.0, QColor(kEmblemColours[k]));
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRectF(std::round(ink.left()), std::round(ink.bottom()) + 6, std::round(ink.width()), 2), rainbow);
 
