@@ -7,10 +7,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <string>
 
 #include "common/registry.h"
@@ -62,12 +60,3 @@ void BM_QuitSave(benchmark::State& state) {
 BENCHMARK(BM_QuitSave)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,12 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -85,12 +83,3 @@ BENCHMARK(BM_WaitLateness)->Arg(50)->Iterations(100)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_WaitLateness)->Arg(500)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,8 +9,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs="$(nproc)"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKENO_WERROR=ON >/dev/null
-cmake --build build -j"$jobs"
+bash scripts/build.sh -DKENO_WERROR=ON
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitize -DKENO_CORE_ONLY=OFF -DKENO_SANITIZE=ON -DKENO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
