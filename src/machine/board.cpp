@@ -5,6 +5,7 @@
 #include "common/keys.h"
 #include "common/numbers.h"
 #include "common/registry.h"
+#include "shell/options.h"
 
 namespace keno {
 
@@ -98,6 +99,16 @@ void Board::onClick(Control& control) {
         {"c", [](Board& b, Control& spot) { b.spot_click(spot.index()); }},
     };
     route(kClicks, *this, control);
+}
+
+// The game window has no close box, but the desktop still asks it to close
+// (Alt+F4, the task bar). Unloading it would drop the game unsaved, and with
+// no other window shown end the program unasked: the request takes the road
+// of Exit instead, and the window stays whatever the answer.
+void Board::onQueryUnload(Integer& cancel, UnloadMode mode) {
+    if (mode == UnloadMode::Code) return;
+    cancel = 1;
+    registry().get<Options>().quit();
 }
 
 void Board::onKeyDown(Integer& keyCode, Integer /*shift*/) {

@@ -87,6 +87,8 @@ protected:
     void onLoad() override;
     void onClick(Control& control) override;
     void onKeyDown(Integer& keyCode, Integer shift) override;
+    // The desktop's close request asks the quit question (board.cpp).
+    void onQueryUnload(Integer& cancel, UnloadMode mode) override;
     // A deal cut short by its window going away settles first (deal.cpp).
     void onUnload() override;
 

@@ -52,6 +52,10 @@ public:
     void savesession();
     void exit_click();
     void options_queryunload(Integer& cancel);
+    // The quit question and everything after a Yes, for every way of
+    // quitting (the game window's close request too). True when the program
+    // was ended; false when the player chose to stay.
+    bool quit();
 
     // --- saved-game files
     void savegame_click();
@@ -117,9 +121,6 @@ private:
     // "lastcredits" and "previousgame", read once when the window is made,
     // so that every Last Game of the run restores the state of the last quit.
     void readlastsession();
-    // The quit question and everything after a Yes. True when the program
-    // was ended; false when the player chose to stay.
-    bool quit();
     // Back to the desktop size measured at start-up.
     void restoreDesktop();
     void showStatistics();

@@ -44,6 +44,9 @@ start_game() {  # game work
   game_pid=$!
 }
 
+# A value of the game's store file, "$store", as the game wrote it.
+stored() { sed -n "s/^$1=//p" "$store" 2>/dev/null; }
+
 check() {  # condition message
   if ! eval "$1"; then echo "FAILED: $2"; fail=1; fi
 }

@@ -21,7 +21,6 @@ changed() {  # before after x y w h
   convert "$work/$2.png" -crop "$geometry" +repage "$work/crop-b.png"
   compare -metric AE "$work/crop-a.png" "$work/crop-b.png" null: 2>&1 | cut -d' ' -f1 || true
 }
-stored() { sed -n "s/^$1=//p" "$store" 2>/dev/null; }
 
 # The terms: tick "I Accept These Terms." and press Accept.
 find_window '^License Agreement\.$'

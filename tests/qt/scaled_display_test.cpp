@@ -156,5 +156,24 @@ TEST(ScaledDisplay, SwitchingTheScaledModeOffPutsTheWindowsBackInTheirCentredPla
     EXPECT_TRUE(w.options()->isVisible());
 }
 
+// The desktop's close request reaches the full-screen view, not the game
+// window inside it: the game window must still be the one to answer.
+TEST(ScaledDisplay, ACloseRequestToTheScaledScreenAsksTheQuitQuestion) {
+    DisplayWorld w;
+    w.fake.display.ok = false;
+    Board& board = w.registry.get<Board>();
+    board.show();
+    ASSERT_FALSE(w.display.changeMode(640, 480));
+    ASSERT_NE(w.board()->graphicsProxyWidget(), nullptr);
+    QWidget* screen = w.board()->graphicsProxyWidget()->scene()->views().front();
+    w.fake.dialogs.answers.push_back(MsgResult::No);
+    EXPECT_FALSE(screen->close());
+    ASSERT_EQ(w.fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(w.fake.dialogs.messages[0].text, "Are You Sure You Want To Quit?");
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(w.registry.find(Board::kName), &board);
+    EXPECT_FALSE(w.fake.program.ended);
+}
+
 }  // namespace
 }  // namespace keno

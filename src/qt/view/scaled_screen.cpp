@@ -1,5 +1,6 @@
 #include "qt/view/scaled_screen.h"
 
+#include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QScreen>
@@ -40,6 +41,11 @@ void ScaledScreen::present() {
 void ScaledScreen::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     fitInView(proxy_, Qt::KeepAspectRatio);
+}
+
+void ScaledScreen::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    window_->close();
 }
 
 }  // namespace keno::qtui

@@ -20,6 +20,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The desktop's close request is the shown window's to answer.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QGraphicsScene* scene_;
