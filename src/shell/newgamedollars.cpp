@@ -36,9 +36,20 @@ void NewGameDollars::Timer1_timer() { startgame(); }
 // timer, so this runs once.
 void NewGameDollars::startgame() {
     if (unloaded()) return;
+    opengame();
+    unload();
+}
+
+void NewGameDollars::opengame() {
     g().credits = kStartingCredits;
     registry().get<Board>().show();
-    unload();
+}
+
+// Closed from the desktop, the notice is dismissed as a click dismisses it:
+// New Game has already put the last game away, so going without the board
+// would leave no window and end the program with no game at all.
+void NewGameDollars::onQueryUnload(Integer& /*cancel*/, UnloadMode mode) {
+    if (mode != UnloadMode::Code) opengame();
 }
 
 }  // namespace keno

@@ -24,9 +24,11 @@ protected:
     void onLoad() override;
     void onClick(Control& control) override;
     void onTimer(Control& control) override;
+    void onQueryUnload(Integer& cancel, UnloadMode mode) override;
 
 private:
     void startgame();
+    void opengame();
 };
 
 // The design of the window, shared with the view.

@@ -49,6 +49,12 @@ void Splash::Timer1_timer() {
     unload();
 }
 
+// Closed from the desktop before its time, the splash hands over at once:
+// going with its timer, it would leave no window and end the program.
+void Splash::onQueryUnload(Integer& /*cancel*/, UnloadMode mode) {
+    if (mode != UnloadMode::Code) registry().get<Options>().show();
+}
+
 std::vector<TwipOffset> formcirclePath(Integer Size) {
     std::vector<TwipOffset> steps;
     if (Size <= 0) return steps;

@@ -28,6 +28,7 @@ public:
 protected:
     void onLoad() override;
     void onTimer(Control& control) override;
+    void onQueryUnload(Integer& cancel, UnloadMode mode) override;
 
 private:
     void Timer1_timer();

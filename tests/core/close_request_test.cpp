@@ -8,6 +8,8 @@
 #include <string>
 
 #include "options_fixture.h"
+#include "shell/newgamedollars.h"
+#include "shell/splash.h"
 
 namespace keno {
 namespace {
@@ -106,6 +108,31 @@ TEST_F(CloseRequest, TheGamesOwnUnloadingAsksNothing) {
     EXPECT_TRUE(b.unload());
     EXPECT_TRUE(fake.dialogs.messages.empty());
     EXPECT_FALSE(boardLoaded());
+}
+
+// The two windows that hand over to the next one by themselves: closed from
+// the desktop, each hands over at once instead of leaving no window shown,
+// which would end the program.
+TEST_F(CloseRequest, TheSplashClosedEarlyHandsOverToTheSettingsWindow) {
+    Splash& splash = w.registry.get<Splash>();
+    splash.show();
+    splash.close(UnloadMode::CloseBox);
+    EXPECT_FALSE(w.registry.isLoaded(Splash::kName));
+    EXPECT_TRUE(options().visible());
+    EXPECT_FALSE(fake.program.ended);
+}
+
+TEST_F(CloseRequest, TheNewGameNoticeClosedStartsTheGame) {
+    Options& o = shown();
+    o.click("newgame");
+    NewGameDollars& notice = w.registry.get<NewGameDollars>();
+    ASSERT_TRUE(notice.visible());
+    notice.close(UnloadMode::CloseBox);
+    EXPECT_FALSE(w.registry.isLoaded(NewGameDollars::kName));
+    ASSERT_TRUE(boardLoaded());
+    EXPECT_TRUE(board().visible());
+    EXPECT_EQ(g.credits, 50);
+    EXPECT_EQ(board().control("credits_label").caption(), "50");
 }
 
 }  // namespace
