@@ -11,9 +11,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -278,6 +280,26 @@ TEST_F(FatalError, ThePlayerIsToldInAMessageBoxTitledWithTheGamesName) {
     EXPECT_EQ(ending.restores, 1);
     ASSERT_EQ(ending.exits.size(), 1u);
     EXPECT_NE(ending.exits[0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The same with the game's real platform, in a process of its own: the
+// display is back before the message shows, and the program ends at once
+// with a failing status.
+TEST(FatalErrorInTheProgram, RestoresTheDisplayTellsThePlayerAndEndsWithAFailingStatus) {
+    QTemporaryDir store;
+    QProcess probe;
+    probe.start(KENO_FATAL_ERROR_PROBE, {store.path()});
+    ASSERT_TRUE(probe.waitForFinished(15000)) << "the probe did not end";
+    EXPECT_EQ(probe.readAllStandardOutput().toStdString(),
+              "title: Corvana Video Keno\n"
+              "text: The game must close because of an internal error:  paytable has no entry at (11, 4)\n"
+              "scaled: no\n");
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), qtui::kInternalErrorStatus);
 }
 
 }  // namespace
