@@ -7,6 +7,7 @@
 #include "common/registry.h"
 #include "shell/frmtip.h"
 #include "qt/qt_platform.h"
+#include "qt/view/guarded_call.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
     keno::Global g;
     keno::Registry registry(g, qt.platform);
 
-    keno::FrmTip::start(registry);
+    // The first window's handlers run before the event loop: the same door.
+    keno::qtui::guardedCall([&] { keno::FrmTip::start(registry); });
 
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "qt/qt_platform.h"
 
+#include "qt/view/guarded_call.h"
+
 namespace keno::qtui {
 
 QtPlatform::QtPlatform(const QString& storeDirectory)
@@ -7,6 +9,13 @@ QtPlatform::QtPlatform(const QString& storeDirectory)
     // The desktop size goes back on every way out, signals included.
     xrandr.installExitGuards();
     views.setScaledWindow("board");
+    // An error that escapes a handler: the desktop back first, so that the
+    // message shows on it, and out without the usual quit, which would save.
+    setFatalErrorEnding({.restoreDisplay = [this] { display.restoreMode(); },
+                         .tell = {},
+                         .exit = [this](int status) { program.endWith(status); }});
 }
+
+QtPlatform::~QtPlatform() { setFatalErrorEnding({}); }
 
 }  // namespace keno::qtui

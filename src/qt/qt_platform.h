@@ -26,6 +26,7 @@ class QtPlatform {
 public:
     // `storeDirectory` empty: the user's own settings directory.
     explicit QtPlatform(const QString& storeDirectory = {});
+    ~QtPlatform();
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 

@@ -7,10 +7,12 @@ namespace keno::qtui {
 
 QtProgram::QtProgram(keno::Display& display) : m_display(display) {}
 
-void QtProgram::end() {
+void QtProgram::end() { endWith(0); }
+
+void QtProgram::endWith(int status) {
     m_display.restoreMode();
     std::fflush(nullptr);
-    std::exit(0);
+    std::exit(status);
 }
 
 }  // namespace keno::qtui

@@ -17,6 +17,8 @@ class QtProgram final : public keno::Program {
 public:
     explicit QtProgram(keno::Display& display);
     [[noreturn]] void end() override;
+    // The same, with `status` for the program's exit status.
+    [[noreturn]] void endWith(int status);
 
 private:
     keno::Display& m_display;

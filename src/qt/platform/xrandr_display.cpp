@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "loaded_library.h"
+#include "signal_pipe.h"
 
 namespace keno::qtui {
 
@@ -79,9 +79,7 @@ struct XrandrDisplay::State {
     std::vector<CrtcConfig> startCrtcs;
     RROutput output = 0;  // the output the game is shown on
     RRCrtc crtc = 0;      // the CRTC that drives it
-    // Resources from the last exchange with the server: the restore inside a
-    // signal handler takes its configuration timestamp from here, as it must
-    // not allocate a fresh copy.
+    // Resources from the last exchange with the server.
     XRRScreenResources* res = nullptr;
     // Modes added to the output by us, taken off on the way back; `second`
     // when we also created the mode on the server.
@@ -95,11 +93,7 @@ using State = XrandrDisplay::State;
 
 // The object whose switch must be undone on the way out, if any.
 std::atomic<State*> g_switched{nullptr};
-// Set while the main thread talks to the X server on our connection: a
-// signal handler must not use the connection then.
-volatile std::sig_atomic_t g_busy = 0;
-volatile std::sig_atomic_t g_pendingSignal = 0;
-volatile std::sig_atomic_t g_xError = 0;
+int g_xError = 0;
 
 int recordXError(::Display*, XErrorEvent* e) {
     g_xError = e->error_code != 0 ? e->error_code : 1;
@@ -120,7 +114,6 @@ private:
     XErrorHandler m_previous;
 };
 
-// Nothing here allocates: it runs inside signal handlers too.
 bool rootSize(State& s, int& w, int& h) {
     Window root;
     int x, y;
@@ -137,13 +130,10 @@ void setScreenSize(State& s, int w, int h) {
     s.rr->setScreenSize(s.dpy, s.root, w, h, std::max(mmW, 1), std::max(mmH, 1));
 }
 
-// Puts the recorded configuration back. In a signal handler `refresh` is
-// false and only requests to the server are made, with no allocation.
-bool applyStart(State& s, bool refresh) {
-    if (refresh) {
-        if (s.res != nullptr) s.rr->freeScreenResources(s.res);
-        s.res = s.rr->getScreenResourcesCurrent(s.dpy, s.root);
-    }
+// Puts the recorded configuration back.
+bool applyStart(State& s) {
+    if (s.res != nullptr) s.rr->freeScreenResources(s.res);
+    s.res = s.rr->getScreenResourcesCurrent(s.dpy, s.root);
     if (s.res == nullptr) return false;
     ErrorTrap trap;
     bool ok = true;
@@ -167,49 +157,20 @@ bool applyStart(State& s, bool refresh) {
     }
     XUngrabServer(s.dpy);
     XSync(s.dpy, False);
-    s.addedModes.clear();  // keeps its storage: no deallocation in a signal handler
+    s.addedModes.clear();
     s.switched = false;
     g_switched.store(nullptr);
     return ok && !trap.failed();
 }
 
-void finishSignal(int sig) {
-    struct sigaction dfl {};
-    dfl.sa_handler = SIG_DFL;
-    sigemptyset(&dfl.sa_mask);
-    sigaction(sig, &dfl, nullptr);
-    raise(sig);
-}
-
-// Marks a stretch of talk with the X server; a signal that came meanwhile is
-// acted on at its end.
-class Busy {
-public:
-    Busy() { g_busy = 1; }
-    ~Busy() {
-        g_busy = 0;
-        if (const int sig = g_pendingSignal; sig != 0) {
-            if (State* s = g_switched.load()) applyStart(*s, true);
-            finishSignal(sig);
-        }
-    }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-};
-
-void onSignal(int sig) {
-    const int savedErrno = errno;
-    if (g_busy) {
-        g_pendingSignal = sig;
-    } else {
-        if (State* s = g_switched.load()) applyStart(*s, false);
-        finishSignal(sig);
-    }
-    errno = savedErrno;
-}
-
 void restoreAtExit() {
-    if (State* s = g_switched.load()) applyStart(*s, true);
+    if (State* s = g_switched.load()) applyStart(*s);
+}
+
+// From the event loop, never inside the signal handler (see signal_pipe.h).
+[[noreturn]] void restoreOnSignal(int signal) {
+    restoreAtExit();
+    endAsSignal(signal);
 }
 
 std::terminate_handler g_previousTerminate = nullptr;
@@ -350,15 +311,12 @@ XrandrDisplay::State& XrandrDisplay::recorded() const {
 XrandrDisplay::~XrandrDisplay() {
     State& s = *m;
     if (s.dpy == nullptr) return;
-    {
-        Busy busy;
-        if (s.switched) applyStart(s, true);
-        if (g_switched.load() == &s) g_switched.store(nullptr);
-        if (s.res != nullptr) s.rr->freeScreenResources(s.res);
-        s.res = nullptr;
-        XCloseDisplay(s.dpy);
-        s.dpy = nullptr;
-    }
+    if (s.switched) applyStart(s);
+    if (g_switched.load() == &s) g_switched.store(nullptr);
+    if (s.res != nullptr) s.rr->freeScreenResources(s.res);
+    s.res = nullptr;
+    XCloseDisplay(s.dpy);
+    s.dpy = nullptr;
 }
 
 bool XrandrDisplay::available() const { return recorded().dpy != nullptr; }
@@ -368,17 +326,15 @@ int XrandrDisplay::startHeight() const { return recorded().startH; }
 void XrandrDisplay::restoreMode() {
     State& s = *m;  // never recorded: never switched
     if (s.dpy == nullptr || !s.switched) return;
-    Busy busy;
-    applyStart(s, true);
+    applyStart(s);
 }
 
 bool XrandrDisplay::changeMode(int width, int height) {
     State& s = recorded();
     if (s.dpy == nullptr || width <= 0 || height <= 0) return false;
-    Busy busy;
     if (width == s.startW && height == s.startH) {
         int w = 0, h = 0;
-        return applyStart(s, true) && rootSize(s, w, h) && w == s.startW && h == s.startH;
+        return applyStart(s) && rootSize(s, w, h) && w == s.startW && h == s.startH;
     }
     if (width < s.minW || height < s.minH || width > s.maxW || height > s.maxH) return false;
 
@@ -439,7 +395,7 @@ bool XrandrDisplay::changeMode(int width, int height) {
     XSync(s.dpy, False);
     int w = 0, h = 0;
     if (ok && !trap.failed() && rootSize(s, w, h) && w == width && h == height) return true;
-    applyStart(s, true);
+    applyStart(s);
     return false;
 }
 
@@ -449,15 +405,7 @@ void XrandrDisplay::installExitGuards() {
     installed = true;
     std::atexit(restoreAtExit);
     g_previousTerminate = std::set_terminate(restoreOnTerminate);
-    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction old {};
-        if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) continue;
-        struct sigaction sa {};
-        sa.sa_handler = onSignal;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        sigaction(sig, &sa, nullptr);
-    }
+    watchSignals({SIGINT, SIGTERM, SIGHUP}, restoreOnSignal);
 }
 
 }  // namespace keno::qtui

@@ -40,14 +40,13 @@ public:
     int startWidth() const;
     int startHeight() const;
 
-    // Process-wide and once per program: while this object has the display
-    // switched, a normal exit, std::terminate and the signals SIGINT, SIGTERM
-    // and SIGHUP put it back first. A signal then ends the program as it would
-    // have without the handler (signals that were ignored stay ignored).
-    // The restore runs inside the signal handler on this object's own
-    // connection, with everything it needs prepared in advance; when the
-    // signal arrives while this object is itself talking to the X server, the
-    // restore waits until that exchange is over.
+    // Process-wide and once per program, after the application object
+    // exists: while this object has the display switched, a normal exit,
+    // std::terminate and the signals SIGINT, SIGTERM and SIGHUP put it back
+    // first. A signal then ends the program as it would have without the
+    // handler (signals that were ignored stay ignored). The restore after a
+    // signal runs from the event loop (see signal_pipe.h), never inside the
+    // signal handler, where Xlib is not safe.
     void installExitGuards();
 
     struct State;

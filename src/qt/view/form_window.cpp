@@ -24,6 +24,7 @@
 #include "qt/artwork/artwork.h"
 #include "qt/view/control_widgets.h"
 #include "qt/view/fonts.h"
+#include "qt/view/guarded_call.h"
 #include "qt/view/key_map.h"
 #include "qt/view/scaled_screen.h"
 #include "qt/view/view_support.h"
@@ -151,7 +152,9 @@ void FormWindow::addWidget(const Control& c, QWidget* parent) {
 void FormWindow::watch(QWidget* w) { w->installEventFilter(this); }
 
 void FormWindow::clicked(const std::string& name) {
-    if (form_) form_->click(name);
+    guardedCall([&] {
+        if (form_) form_->click(name);
+    });
 }
 
 const Control* FormWindow::controlOf(QObject* widget) const {
@@ -168,7 +171,7 @@ bool FormWindow::handleKey(QObject* watched, QKeyEvent* event) {
     const int vk = virtualKey(*event);
     if (vk == 0 || !form_) return false;
     const int shift = shiftState(static_cast<int>(event->modifiers()));
-    form_->keyDown(vk, shift);
+    guardedCall([&] { form_->keyDown(vk, shift); });
     // Enter, Escape and Tab belong to the window's buttons and focus order.
     return vk == keys::Return || vk == keys::Escape || vk == keys::Tab;
 }
@@ -178,9 +181,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             return handleKey(watched, static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
-            if (const Control* c = controlOf(watched)) {
-                if (form_ && form_->focus() != c->name()) form_->setFocusTo(form_->control(c->name()));
-            }
+            guardedCall([&] {
+                if (const Control* c = controlOf(watched)) {
+                    if (form_ && form_->focus() != c->name()) form_->setFocusTo(form_->control(c->name()));
+                }
+            });
             return false;
         default:
             return false;
@@ -190,15 +195,19 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The window's own query-unload decides; an unloaded form hides us.
     event->ignore();
-    if (form_) form_->close(UnloadMode::CloseBox);
+    guardedCall([&] {
+        if (form_) form_->close(UnloadMode::CloseBox);
+    });
 }
 
 void FormWindow::changeEvent(QEvent* event) {
     // The window system may report a window active after the game has hidden
     // it (a closing menu gives the focus back late): only a shown window
     // becomes the active one.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && form_ && form_->visible())
-        form_->activate();
+    guardedCall([&] {
+        if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && form_ && form_->visible())
+            form_->activate();
+    });
     QWidget::changeEvent(event);
 }
 

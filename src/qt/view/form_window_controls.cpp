@@ -21,6 +21,7 @@
 
 #include "qt/view/control_widgets.h"
 #include "qt/view/fonts.h"
+#include "qt/view/guarded_call.h"
 #include "qt/view/view_support.h"
 
 namespace keno::qtui {
@@ -121,7 +122,9 @@ QWidget* FormWindow::makeWidget(const Control& c, QWidget* parent) {
             bar->setSingleStep(c.row().smallChange);
             bar->setPageStep(c.row().largeChange);
             connect(bar, &QScrollBar::valueChanged, this, [this, name, bar] {
-                if (form_) form_->control(name).setValue(scrollValue(bar));
+                guardedCall([&] {
+                    if (form_) form_->control(name).setValue(scrollValue(bar));
+                });
             });
             w = bar;
             break;
@@ -130,13 +133,17 @@ QWidget* FormWindow::makeWidget(const Control& c, QWidget* parent) {
             if (c.row().multiline) {
                 auto* edit = new QPlainTextEdit(parent);
                 connect(edit, &QPlainTextEdit::textChanged, this, [this, name, edit] {
-                    if (form_) form_->control(name).setText(edit->toPlainText().toStdString());
+                    guardedCall([&] {
+                        if (form_) form_->control(name).setText(edit->toPlainText().toStdString());
+                    });
                 });
                 w = edit;
             } else {
                 auto* edit = new QLineEdit(parent);
                 connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-                    if (form_) form_->control(name).setText(t.toStdString());
+                    guardedCall([&] {
+                        if (form_) form_->control(name).setText(t.toStdString());
+                    });
                 });
                 w = edit;
             }
@@ -146,11 +153,13 @@ QWidget* FormWindow::makeWidget(const Control& c, QWidget* parent) {
         case ControlKind::OptionButton: {
             QAbstractButton* box = makeChoice(c, parent);
             connect(box, &QAbstractButton::clicked, this, [this, name, box] {
-                if (!form_) return;
-                // The model toggles; the widget follows what the model decided.
-                box->setChecked(!box->isChecked());
-                clicked(name);
-                if (form_ && form_->hasControl(name)) box->setChecked(form_->control(name).checked());
+                guardedCall([&] {
+                    if (!form_) return;
+                    // The model toggles; the widget follows what the model decided.
+                    box->setChecked(!box->isChecked());
+                    clicked(name);
+                    if (form_ && form_->hasControl(name)) box->setChecked(form_->control(name).checked());
+                });
             });
             w = box;
             break;
@@ -169,7 +178,9 @@ void FormWindow::makeTimer(const Control& c) {
     timer->setInterval(c.row().interval);
     const std::string name = c.name();
     connect(timer, &QTimer::timeout, this, [this, name] {
-        if (form_) form_->timer(name);
+        guardedCall([&] {
+            if (form_) form_->timer(name);
+        });
     });
     timers_[name] = timer;
 }
@@ -199,8 +210,10 @@ void FormWindow::buildMenus() {
             // handler like any entry of a menu.
             action = owner ? owner->addAction(QString()) : menuBar_->addAction(QString());
             connect(action, &QAction::triggered, this, [this, name] {
-                clicked(name);
-                if (form_ && form_->hasControl(name)) applyControl(form_->control(name), Prop::Checked);
+                guardedCall([&] {
+                    clicked(name);
+                    if (form_ && form_->hasControl(name)) applyControl(form_->control(name), Prop::Checked);
+                });
             });
         }
         actions_[name] = action;

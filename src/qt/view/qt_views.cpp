@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "qt/view/form_window.h"
+#include "qt/view/guarded_call.h"
 
 namespace keno::qtui {
 
@@ -50,9 +51,11 @@ void QtViews::windowGone() {
     // Decide from the event loop: a handler that unloads one window often
     // shows the next one a moment later.
     QTimer::singleShot(0, [this] {
-        for (const auto& [form, window] : windows_)
-            if (window->isVisible()) return;
-        if (onLastWindowGone_) onLastWindowGone_();
+        guardedCall([this] {
+            for (const auto& [form, window] : windows_)
+                if (window->isVisible()) return;
+            if (onLastWindowGone_) onLastWindowGone_();
+        });
     });
 }
 
