@@ -61,6 +61,7 @@ shot beside
 find_window '^Corvana Video Keno!$'
 xdotool key y
 check game_ended "Yes to the quit question ends the program"
+check '[ "$game_status" = 0 ]' "a quit ends the program with status 0 (it was $game_status)"
 echo "stored: lastcredits=$(stored lastcredits) previousgame=$(stored previousgame) c1=$(stored c1) c2=$(stored c2)"
 check '[ "$(stored lastcredits)" = 50 ]' "the coin bet and not dealt is stored as a credit"
 check '[ "$(stored previousgame)" = 1 ]' "the game type is stored"

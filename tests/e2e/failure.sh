@@ -30,14 +30,13 @@ to_settings() {
 
 # Sends SIGTERM and checks the way out.
 terminate() {  # where
-  local where=$1 before status=0
+  local where=$1 before
   before=$(md5sum <"$store")
   kill -TERM "$game_pid"
   check game_ended "SIGTERM $where ends the game"
-  wait "$game_pid" || status=$?
   game_pid=""
-  echo "SIGTERM $where: exit status $status, screen $(screen_size)"
-  check '[ "$status" = $((128 + 15)) ]' "SIGTERM $where: the game dies by SIGTERM (status $status)"
+  echo "SIGTERM $where: exit status $game_status, screen $(screen_size)"
+  check '[ "$game_status" = $((128 + 15)) ]' "SIGTERM $where: the game dies by SIGTERM (status $game_status)"
   check '[ "$(screen_size)" = 1024x768 ]' "SIGTERM $where: the display is back at the desktop size"
   check '[ "$(md5sum <"$store")" = "$before" ]' "SIGTERM $where: the store is left as it was"
 }

@@ -40,6 +40,7 @@ xdotool key e
 find_window '^Corvana Video Keno!$'
 xdotool key y
 check game_ended "Yes to the quit question ends the program"
+check '[ "$game_status" = 0 ]' "a quit ends the program with status 0 (it was $game_status)"
 size=$(screen_size)
 check '[ "$size" = 1024x768 ]' "quitting switches the display back (it is $size)"
 

@@ -75,8 +75,17 @@ shot() { import -display "$display" -window root "$work/$1.png"; }
 
 screen_size() { xdpyinfo -display "$display" | awk '/dimensions:/ {print $2}'; }
 
-# Waits until the game has ended; false when it is still running.
+# Waits until the game has ended, and keeps its exit status in $game_status;
+# false when it is still running.
+game_status=""
 game_ended() {
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || return 0; sleep 0.1; done
+  for _ in $(seq 100); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      game_status=0
+      wait "$game_pid" || game_status=$?
+      return 0
+    fi
+    sleep 0.1
+  done
   return 1
 }

@@ -87,6 +87,7 @@ find_window '^Corvana Video Keno!$'
 shot quit
 xdotool key y
 check game_ended "Yes to the quit question ends the program"
+check '[ "$game_status" = 0 ]' "a quit ends the program with status 0 (it was $game_status)"
 echo "stored: lastcredits=$(stored lastcredits) totalbet=$(stored totalbet) totaldeals=$(stored totaldeals) previousgame=$(stored previousgame) c1=$(stored c1) c5=$(stored c5)"
 check '[ "$(stored totalbet)" = 1 ] && [ "$(stored totaldeals)" = 1 ]' "the deal is stored in the totals"
 check '[ "$(stored c1)" = 1 ] && [ "$(stored c4)" = 1 ] && [ "$(stored c5)" = 0 ]' "the ticket is stored"
