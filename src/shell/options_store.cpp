@@ -101,8 +101,10 @@ bool Options::quit() {
     if (msgbox("Are You Sure You Want To Quit?", MsgButtons::YesNo, "Corvana Video Keno!") != MsgResult::Yes)
         return false;
     if (unloaded()) return false;
-    const Form* board = registry().find(Board::kName);
+    Board* board = registry().loaded<Board>();
     if (board != nullptr && board->visible()) {
+        // The program ends in the middle of a deal: the deal is paid first.
+        board->settleDeal();
         try {
             savesession();
         } catch (const StoreError&) {
