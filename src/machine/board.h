@@ -124,7 +124,7 @@ private:
     bool countUp(Double end);
     // What the drawn numbers of the reveal under way would pay were it to
     // run to its end now; 0 with no reveal under way.
-    Double unrevealedWin() const;
+    Double drawnWin() const;
 
     static constexpr int kRevealed = 20;
 

@@ -59,13 +59,13 @@ private:
 
 Double Board::heldCredits() const {
     const Global& g = this->g();
-    return g.credits + owed_ + unrevealedWin() + (dealing() ? 0 : g.coinsin);
+    return g.credits + owed_ + drawnWin() + (dealing() ? 0 : g.coinsin);
 }
 
 // The numbers already shown count the hits they made; those still to come
 // count against the ticket as it stands. A spot marked after its number was
 // shown is no hit, as in the reveal itself.
-Double Board::unrevealedWin() const {
+Double Board::drawnWin() const {
     if (!drawn_) return 0;
     const Global& g = this->g();
     int hits = g.hits;
@@ -78,7 +78,7 @@ Double Board::unrevealedWin() const {
 // Paid at once, with no count, hand pay or hopper: the player is no longer
 // at the machine to watch it.
 void Board::settleDeal() {
-    const Double win = unrevealedWin();
+    const Double win = drawnWin();
     drawn_.reset();
     Global& g = this->g();
     g.hopper2 += win;

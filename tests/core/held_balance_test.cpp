@@ -192,6 +192,7 @@ TEST_P(DealCut, NewGameStillStartsFromFifty) {
     EXPECT_EQ(g.credits, 50);
     EXPECT_EQ(g.coinsin, 0);
     EXPECT_EQ(g.coinsout, 0);
+    EXPECT_EQ(g.hopper2, 0);
 }
 
 TEST_P(DealCut, LoadGameTakesTheFilesCreditsAlone) {
@@ -209,6 +210,8 @@ TEST_P(DealCut, LoadGameTakesTheFilesCreditsAlone) {
     EXPECT_TRUE(fake.dialogs.messages.empty());
     EXPECT_EQ(g.credits, 300);
     EXPECT_EQ(g.coinsin, 0);
+    EXPECT_EQ(g.coinsout, 0);
+    EXPECT_EQ(g.hopper2, 0);
     EXPECT_EQ(board().control("credits_label").caption(), "300");
 }
 
