@@ -75,8 +75,8 @@ Double Board::drawnWin() const {
     return inPaytable(spots, hits) ? g.coinsin * paytableEntry(spots - 1, hits - 1) : 0;
 }
 
-// Paid at once, with no count, hand pay or hopper: the player is no longer
-// at the machine to watch it.
+// Paid at once, with no count, hand pay or hopper: the window that would
+// show them is going, or the program is ending.
 void Board::settleDeal() {
     const Double win = drawnWin();
     drawn_.reset();
@@ -167,7 +167,7 @@ void Board::go() {
     const bool pays = drawn_.has_value();
     drawn_.reset();
     const Integer marked = markedSpots(g.checks);
-    if (pays && g.hits >= 1 && inPaytable(marked, g.hits)) {
+    if (pays && inPaytable(marked, g.hits)) {
         findwin(g.hits, marked);
         if (unloaded()) return;
     }

@@ -103,7 +103,7 @@ bool Options::quit() {
     if (unloaded()) return false;
     Board* board = registry().loaded<Board>();
     if (board != nullptr && board->visible()) {
-        // The program ends in the middle of a deal: the deal is paid first.
+        // A deal cut short by the quit is paid before the game is stored.
         board->settleDeal();
         try {
             savesession();
