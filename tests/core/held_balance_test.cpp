@@ -195,6 +195,31 @@ TEST_P(DealCut, NewGameStillStartsFromFifty) {
     EXPECT_EQ(g.hopper2, 0);
 }
 
+// The last quit stored 250 credits and its totals, over the cut deal's own
+// ticket.
+TEST_P(DealCut, LastGameTakesTheStoredGameAlone) {
+    const auto put = [this](const std::string& key, const std::string& value) {
+        fake.store.values[fake::FakeStore::path(kAppTitle, "options", key)] = value;
+    };
+    put("previousgame", "1");
+    put("lastcredits", "250");
+    put("totalbet", "400");
+    put("coinsout", "380");
+    put("hopper2", "120");
+    put("totaldeals", "100");
+    for (int n = 1; n <= kSpots; ++n) put("c" + std::to_string(n), "0");
+    for (int n : GetParam().ticket) put("c" + std::to_string(n), "1");
+    play4Cut([this] { options().click("lastgame"); });
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(g.credits, 250);
+    EXPECT_EQ(g.coinsin, 0);
+    EXPECT_EQ(g.totalbet, 400);
+    EXPECT_EQ(g.coinsout, 380);
+    EXPECT_EQ(g.hopper2, 120);
+    EXPECT_EQ(g.totaldeals, 100);
+    EXPECT_EQ(board().control("credits_label").caption(), "250");
+}
+
 TEST_P(DealCut, LoadGameTakesTheFilesCreditsAlone) {
     SavedGame saved;
     saved.credits = 300;
