@@ -39,22 +39,15 @@ std::string progressText(std::int64_t deal, Long deals) {
 
 }  // namespace
 
+// The failed deal had dimmed every bet button, Start and Erase before it could
+// fail, and its books are back at the balance before its charge, so at least
+// its bet is left: it ends as a deal with credits left ends.
 void Board::rearm() {
-    const Global& g = this->g();
     control("bottom_display").setPicture("insert_coins");
+    // Unlike a deal's own end: the books were put back under the meter.
     showCredits();
     setChangeEnabled(true);
-    setButton(Button::Start, ButtonState::Dim);
-    setButton(Button::Erase, ButtonState::Dim);
-    const bool four = g.credits >= 4;
-    setButton(Button::Play4, four ? ButtonState::Lit : ButtonState::Dim);
-    setButton(Button::BetOne, g.credits >= 1 ? ButtonState::Lit : ButtonState::Dim);
-    if (four)
-        button(Button::Play4).setFocus();
-    else if (g.credits >= 1)
-        button(Button::BetOne).setFocus();
-    lockspots();
-    setPointer(Pointer::Default);
+    armNextTurn();
 }
 
 // A bet outside 1 to 4 coins is refused before anything changes: none would

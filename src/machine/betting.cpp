@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "machine/board.h"
+#include "ticket/spot_count.h"
 
 namespace keno {
 
@@ -31,8 +32,10 @@ void Board::betone_click() {
     control("bottom_display").setPicture("play4coins");
 }
 
+// By the marks themselves, not the clicks' running count, which a restored
+// ticket can leave disagreeing with them.
 bool Board::spotCheck() {
-    const Integer spots = g().spotsmarked;
+    const Integer spots = markedSpots(g().checks);
     if (spots >= 2 && spots <= 10) return true;
     msgbox("Please Choose From 2-10 Spots", MsgButtons::Ok, "Dudav Aduriva");
     return false;

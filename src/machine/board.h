@@ -14,6 +14,7 @@
 // alive until then (see registry.h for which procedures hold a scope).
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -46,10 +47,19 @@ public:
 
     // --- the deal
     void go();
+    // Whether a deal is under way: from the booking of its bet to its end.
+    // Other windows act beside it during its waits.
+    bool dealing() const { return betsHeld_ > 0; }
+    // A deal cut short during its reveal (its window unloaded, the program
+    // quit) is settled as if it had run to its end: the win of its drawn
+    // numbers lands in credits at once and in the totals. The deal then
+    // reveals no more and looks nothing up.
+    void settleDeal();
 
     // The player's whole balance as it stands: the credits, the coins bet
-    // on a deal not yet dealt, and the rest of a win already booked but still
-    // being counted in. The bet of a deal under way is spent.
+    // on a deal not yet dealt, the win of the numbers a deal has drawn and
+    // not yet paid, and the rest of a win already booked but still being
+    // counted in. The bet of a deal under way is spent.
     Double heldCredits() const;
 
     // --- betting
@@ -104,13 +114,21 @@ private:
     Control& button(Button which);
     // The face, pressed face and enabled state of `which` for `state`.
     void setButton(Button which, ButtonState state);
-    // The board as a finished deal leaves it, for a deal that stopped
-    // part-way with its buttons dimmed and the hourglass up (autoplay.cpp).
+    // The end of every deal that leaves credits: the bet buttons lit for the
+    // next turn, the ticket locked.
+    void armNextTurn();
+    // The board as a finished deal leaves it, for a deal that failed part-way
+    // with its buttons dimmed and the hourglass up (autoplay.cpp).
     void rearm();
 
     void play(const char* file);
     bool spotCheck();
     bool countUp(Double end);
+    // What the drawn numbers of the reveal under way would pay were it to
+    // run to its end now; 0 with no reveal under way.
+    Double drawnWin() const;
+
+    static constexpr int kRevealed = 20;
 
     std::array<Control*, kSpots + 1> spots_c_{};
     std::array<Control*, kSpots + 1> spots_h_{};
@@ -120,6 +138,10 @@ private:
     // booked wins not yet in credits.
     int betsHeld_ = 0;
     Double owed_ = 0;
+    // The numbers of the reveal under way, in the order they are shown; a
+    // deal begun inside its wait replaces them, and that deal's end, or a
+    // settling, clears them.
+    std::optional<std::array<Integer, kRevealed>> drawn_;
 };
 
 // What quitting and Save Game store as the credits: the game window's held

@@ -9,12 +9,12 @@
 #include "common/numbers.h"
 #include "common/registry.h"
 #include "machine/board.h"
+#include "machine/paytable.h"
 #include "shell/options.h"
+#include "ticket/spot_count.h"
 
 namespace keno {
 namespace {
-
-constexpr int kRevealed = 20;
 
 // A shuffle of the 80 numbers (each held as 0 to 79), drawn from a generator
 // re-seeded for this deal. Every step picks among all numbers still in the
@@ -38,7 +38,8 @@ std::array<Integer, kSpots> draw(RandomSource& random, double seed) {
 }  // namespace
 
 // From the booking of a deal's bet until the deal sets coinsin to 0, the coins
-// in coinsin are spent: they are no longer the player's to keep.
+// in coinsin are spent: they are no longer the player's to keep. A deal that
+// ends, however it ends, leaves no drawn numbers to be paid.
 class Board::HeldBet {
 public:
     explicit HeldBet(Board& board) : board_(board) { ++board_.betsHeld_; }
@@ -48,6 +49,7 @@ public:
     void release() {
         if (held_) --board_.betsHeld_;
         held_ = false;
+        board_.drawn_.reset();
     }
 
 private:
@@ -57,7 +59,31 @@ private:
 
 Double Board::heldCredits() const {
     const Global& g = this->g();
-    return g.credits + owed_ + (betsHeld_ > 0 ? 0 : g.coinsin);
+    return g.credits + owed_ + drawnWin() + (dealing() ? 0 : g.coinsin);
+}
+
+// The numbers already shown count the hits they made; those still to come
+// count against the ticket as it stands. A spot marked after its number was
+// shown is no hit, as in the reveal itself.
+Double Board::drawnWin() const {
+    if (!drawn_) return 0;
+    const Global& g = this->g();
+    int hits = g.hits;
+    for (int j = std::max<int>(g.drawcount, 0); j < kRevealed; ++j)
+        if (g.checks[static_cast<std::size_t>((*drawn_)[static_cast<std::size_t>(j)])] == checkon) ++hits;
+    const Integer spots = markedSpots(g.checks);
+    return inPaytable(spots, hits) ? g.coinsin * paytableEntry(spots - 1, hits - 1) : 0;
+}
+
+// Paid at once, with no count, hand pay or hopper: the window that would
+// show them is going, or the program is ending.
+void Board::settleDeal() {
+    const Double win = drawnWin();
+    drawn_.reset();
+    Global& g = this->g();
+    g.hopper2 += win;
+    g.coinsout += win;
+    g.credits += win;
 }
 
 Double heldCredits(Registry& registry) {
@@ -71,10 +97,21 @@ Double heldCredits(Registry& registry) {
 // no win is lost and the next coin starts a fresh bet. The deal itself then
 // stops at its wait without touching anything more.
 void Board::onUnload() {
+    settleDeal();
     Global& g = this->g();
     g.credits += owed_;
     owed_ = 0;
-    if (betsHeld_ > 0) g.coinsin = 0;
+    if (dealing()) g.coinsin = 0;
+}
+
+// Play 4 below four credits keeps the dim face the deal's start gave it.
+void Board::armNextTurn() {
+    const bool four = g().credits >= 4;
+    setButton(Button::BetOne, ButtonState::Lit);
+    if (four) setButton(Button::Play4, ButtonState::Lit);
+    button(four ? Button::Play4 : Button::BetOne).setFocus();
+    lockspots();
+    setPointer(Pointer::Default);
 }
 
 void Board::go() {
@@ -104,23 +141,34 @@ void Board::go() {
     const std::array<Integer, kSpots> dealnumbers =
         draw(platform().random, clock.dayNumber() + clock.secondsSinceMidnight());
 
+    drawn_.emplace();
+    for (std::size_t j = 0; j < kRevealed; ++j) (*drawn_)[j] = static_cast<Integer>(dealnumbers[j] + 1);
+
     Control& hitsLabel = control("hits_label");
     g.drawcount = 0;
     for (int j = 0; j < kRevealed; ++j) {
         // Past 20 only when another deal ran to its end inside one of this
-        // deal's waits; the rest of this reveal is then void.
-        if (++g.drawcount > kRevealed) break;
+        // deal's waits, and with no numbers left when this deal was settled
+        // in one: the rest of this reveal is then void.
+        if (++g.drawcount > kRevealed || !drawn_) break;
         setPointer(Pointer::Hourglass);
-        const Integer number = static_cast<Integer>(dealnumbers[static_cast<std::size_t>(j)] + 1);
-        shownumber(number);
+        shownumber((*drawn_)[static_cast<std::size_t>(j)]);
         delay();
         if (unloaded()) return;
         hitsLabel.setCaption(plainText(g.hits));
         hitsLabel.refresh();
     }
 
-    if (g.hits >= 1) {
-        findwin(g.hits, g.spotsmarked);
+    // With no numbers left, the deal was settled in one of its waits, or its
+    // bet went to a deal that ran inside one: it has nothing more to pay.
+    // The win is looked up by the ticket the game plays, held within the
+    // table: a ticket it has no row for (more than 10 marks, reached only
+    // through an edited ticket) pays nothing.
+    const bool pays = drawn_.has_value();
+    drawn_.reset();
+    const Integer marked = markedSpots(g.checks);
+    if (pays && inPaytable(marked, g.hits)) {
+        findwin(g.hits, marked);
         if (unloaded()) return;
     }
 
@@ -130,20 +178,16 @@ void Board::go() {
     setChangeEnabled(true);
 
     if (g.credits >= 1) {
-        setButton(Button::BetOne, ButtonState::Lit);
-        if (g.credits >= 4) setButton(Button::Play4, ButtonState::Lit);
-        button(g.credits >= 4 ? Button::Play4 : Button::BetOne).setFocus();
-        lockspots();
-        setPointer(Pointer::Default);
+        armNextTurn();
         return;
     }
 
     setPointer(Pointer::Default);
     msgbox("No More Credits.\r\nThe Change Lady Has Been Called.", MsgButtons::Ok, "Call the Change Lady.");
     if (unloaded()) return;
-    // Only taken out of use: their faces stay as the deal left them.
-    button(Button::Play4).setEnabled(false);
-    button(Button::BetOne).setEnabled(false);
+    // Their dim faces stay as the deal's start left them.
+    setButton(Button::Play4, ButtonState::Dim);
+    setButton(Button::BetOne, ButtonState::Dim);
 
     Options& options = registry().get<Options>();
     options.show();

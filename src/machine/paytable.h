@@ -35,6 +35,11 @@ inline constexpr std::array<PaytableRow, kPaytableSize> kPaytable{{
     {0,  0,  0,   0,   5,   28,  140, 1000, 4700, 10000},  // 10 spots
 }};
 
+// Whether the table has an entry for this many spots marked and hit.
+constexpr bool inPaytable(int spots, int hits) {
+    return spots >= 1 && spots <= kPaytableSize && hits >= 1 && hits <= kPaytableSize;
+}
+
 // The entry at (spots marked - 1, hits - 1). Both indexes are checked before
 // the table is read; either one outside 0 to 9 throws PaytableIndexError.
 double paytableEntry(int spotsIndex, int hitsIndex);

@@ -12,6 +12,7 @@
 #include "common/registry.h"
 #include "machine/board.h"
 #include "shell/options.h"
+#include "ticket/spot_count.h"
 
 namespace keno {
 namespace {
@@ -100,15 +101,14 @@ void AutoplayForm::gobutton_click() {
         // bet is staked already. Otherwise coins in coinsin were bet with Bet
         // One and not dealt: they are the player's, and go back before the
         // run stakes its own bet.
-        const bool dealing = board.runningHandlers() > 0;
-        const Double pending = dealing ? 0 : g.coinsin;
+        const Double pending = board.dealing() ? 0 : g.coinsin;
 
         // Fewer than one deal or coin plays nothing, and a negative bet would
         // pay the player for every deal.
         if (stake > g.credits + pending || bet > kMaxCoins || deals < 1 || bet < 1) return refuse();
         // The paytable pays 2 to 10 spots; a ticket restored with more marks
         // could not be paid, so the run does not start on it.
-        if (g.spotsmarked > kMaxSpots) {
+        if (markedSpots(g.checks) > kMaxSpots) {
             msgbox("No more than 10 spots allowed please.", MsgButtons::Ok, "Spot Marked Monitor");
             return;
         }

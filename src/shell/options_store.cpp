@@ -101,8 +101,10 @@ bool Options::quit() {
     if (msgbox("Are You Sure You Want To Quit?", MsgButtons::YesNo, "Corvana Video Keno!") != MsgResult::Yes)
         return false;
     if (unloaded()) return false;
-    const Form* board = registry().find(Board::kName);
+    Board* board = registry().loaded<Board>();
     if (board != nullptr && board->visible()) {
+        // A deal cut short by the quit is paid before the game is stored.
+        board->settleDeal();
         try {
             savesession();
         } catch (const StoreError&) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "common/errors.h"
 #include "common/keys.h"
-#include "machine/paytable.h"
 #include "shell/options.h"
 
 namespace keno::testing {
@@ -200,16 +200,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundsCase{"MoreThanTheBalance", 5, 2, 5, false, 2}),
     [](const ::testing::TestParamInfo<BoundsCase>& info) { return info.param.name; });
 
-// A restored ticket of eleven marks has no row in the paytable: the deal
-// with a hit fails in its lookup. That deal is void, the board is ready for
-// the next bet, and the error reaches the caller.
+// A deal that fails during its reveal is void, the board is ready for the
+// next bet, and the error reaches the caller.
 TEST_F(AutoplayTest, ADealThatFailsIsVoidAndTheBoardIsReadyToBet) {
-    loadTicket({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 30);
-    ASSERT_EQ(g.spotsmarked, 11);
-    scriptDraw(drawAvoiding({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    scriptDraw(drawAvoiding({}, {5}));
+    loadTicket({1, 2}, 30);
+    scriptDraw(drawAvoiding({1, 2}));
+    scriptDraw(drawAvoiding({}, {1, 2}));
+    fake.pump.actions.resize(20 + 5, [] {});
+    fake.pump.actions.push_back([] { throw GameFailure("failed"); });
 
-    EXPECT_THROW(board().autokeno(3, 2), PaytableIndexError);
+    EXPECT_THROW(board().autokeno(3, 2), GameFailure);
 
     EXPECT_EQ(g.totaldeals, 1) << "the failed deal is taken off the books, the third never begun";
     EXPECT_EQ(g.totalbet, 2);

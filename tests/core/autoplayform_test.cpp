@@ -418,24 +418,12 @@ TEST_F(AutoplayFormTest, ATicketOfMoreThanTenMarksIsNotPlayed) {
 // the board is ready for a bet, and the window goes so that the next Auto
 // Play Menu opens it afresh.
 
-enum class RunError { PaytableLookup, DuringAWait };
-
-class AutoplayFormRunError : public AutoplayFormTest, public ::testing::WithParamInterface<RunError> {};
-
-TEST_P(AutoplayFormRunError, IsAnsweredAndTheBoardIsPlayable) {
+TEST_F(AutoplayFormTest, AnErrorInTheRunIsAnsweredAndTheBoardIsPlayable) {
     open({1, 2}, 50);
     scriptDraw(drawAvoiding({1, 2}));  // the first deal loses; the second fails
-    if (GetParam() == RunError::PaytableLookup) {
-        // The count of marks comes to disagree with the marks (an edited
-        // ticket): the paytable has no row for a hit on no spots.
-        scriptDraw(drawAvoiding({}, {1}));
-        fake.pump.actions.resize(20, [] {});
-        fake.pump.actions.push_back([this] { g.spotsmarked = 0; });
-    } else {
-        scriptDraw(drawAvoiding({1, 2}));
-        fake.pump.actions.resize(25, [] {});
-        fake.pump.actions.push_back([] { throw GameFailure("failed"); });
-    }
+    scriptDraw(drawAvoiding({1, 2}));
+    fake.pump.actions.resize(25, [] {});
+    fake.pump.actions.push_back([] { throw GameFailure("failed"); });
     enter("3", "2");
 
     go();
@@ -473,11 +461,21 @@ TEST_F(AutoplayFormTest, AFaultInTheProgramDuringTheRunIsNotShownAsABadSetting) 
     EXPECT_TRUE(messageTexts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Autoplay, AutoplayFormRunError,
-                         ::testing::Values(RunError::PaytableLookup, RunError::DuringAWait),
-                         [](const ::testing::TestParamInfo<RunError>& info) {
-                             return info.param == RunError::PaytableLookup ? "PaytableLookup" : "DuringAWait";
-                         });
+// The clicks' count of a ticket can come to disagree with its marks (an
+// edited ticket): the run goes on, paid by the marks.
+TEST_F(AutoplayFormTest, ARunIsPaidByTheMarksWhateverTheCountSays) {
+    open({1, 2}, 50);
+    scriptDraw(drawAvoiding({1, 2}));
+    scriptDraw(drawAvoiding({}, {1, 2}));  // 2 of 2: 12 a coin
+    scriptDraw(drawAvoiding({1, 2}));
+    fake.pump.actions.resize(20, [] {});
+    fake.pump.actions.push_back([this] { g.spotsmarked = 0; });
+    enter("3", "2");
+    go();
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Your Have Won 18 Credits"});
+    EXPECT_EQ(g.credits, 50 - 6 + 24);
+    EXPECT_EQ(g.totaldeals, 3);
+}
 
 }  // namespace
 }  // namespace keno::testing

@@ -276,28 +276,30 @@ TEST_F(DealTest, AnUnmarkedSpotAlreadyDrawnAndThenMarkedIsNoHit) {
     EXPECT_EQ(g.hits, 0);
 }
 
-// Only a restored ticket holds more than 10 marks; a hit on it fails in the
-// lookup and the error leaves the deal where it stood.
-TEST_F(DealTest, AHitOnATicketOfMoreThanTenMarksRaisesOutOfTheDeal) {
+// Only a restored ticket holds more than 10 marks. The paytable has no row
+// for it: its hits pay nothing, whatever their number, and the deal ends as
+// any other.
+TEST_F(DealTest, HitsOnATicketOfMoreThanTenMarksPayNothing) {
     loadTicket({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 48);
     ASSERT_EQ(g.spotsmarked, 12);
     g.coinsin = 2;
     g.totalbet = 0;
     g.totaldeals = 0;
-    scriptDraw(drawAvoiding({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1}));
-    EXPECT_THROW(board().go(), PaytableIndexError);
-    EXPECT_EQ(g.coinsin, 2);
+    scriptDraw(drawAvoiding({6, 7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5}));
+    EXPECT_NO_THROW(board().go());
+    EXPECT_EQ(g.coinsin, 0);
     EXPECT_EQ(g.totalbet, 2);
     EXPECT_EQ(g.totaldeals, 1);
     EXPECT_EQ(g.drawcount, 20);
-    EXPECT_EQ(g.hits, 1);
-    EXPECT_EQ(caption("hits_label"), "1");
+    EXPECT_EQ(g.hits, 5);
+    EXPECT_EQ(caption("hits_label"), "5");
     EXPECT_EQ(g.credits, 48);
+    EXPECT_EQ(g.coinsout, 0);
     EXPECT_EQ(picture("top_display"), "");
-    EXPECT_EQ(picture("bottom_display"), "");
-    EXPECT_EQ(board().pointer(), Pointer::Hourglass);
-    for (const char* name : {"change_button", "start_button", "erase_button", "betone", "play4_button"})
-        EXPECT_FALSE(ctl(name).enabled()) << name;
+    EXPECT_EQ(picture("bottom_display"), "insert_coins");
+    EXPECT_EQ(board().pointer(), Pointer::Default);
+    EXPECT_TRUE(ctl("change_button").enabled());
+    EXPECT_TRUE(ctl("betone").enabled());
     EXPECT_EQ(count("sound money.wav"), 0);
 }
 

@@ -110,21 +110,24 @@ TEST_F(HeldBalanceTest, SaveGameWritesCoinsBetButLeavesThemBet) {
     EXPECT_TRUE(b.control("start_button").enabled()) << "the turn goes on";
 }
 
-// Bet One and Play 4 from 52 credits (48 left), cut at one of its waits: during
-// the reveal, before any win is booked, or during the count of a win that
-// coinsout and hopper2 already hold.
+// Bet One and Play 4 from 52 credits (48 left), cut at one of its waits:
+// during the reveal, when the deal is settled as if it had run to its end
+// (its hits so far and those still to come), or during the count of a win
+// that coinsout and hopper2 already hold.
 struct Cut {
     const char* name;
     std::vector<int> ticket;
-    int hits;    // the first `hits` spots of the ticket come up
+    int hits;    // the first `hits` spots of the ticket come up first
     int wait;    // the wait that is cut: 0 to 19 reveal, from 20 the count
-    Double win;  // booked when the cut comes
+    Double win;  // the deal's win, settled or booked when the cut comes
 };
 
 void PrintTo(const Cut& c, std::ostream* os) { *os << c.name; }
 
 const Cut kCuts[] = {
-    {"Reveal", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 5, 3, 0},
+    {"RevealWithoutHits", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 3, 0},
+    {"RevealWithHitsShownAndToCome", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 5, 3, 24},  // 5 of 9: 6 a coin
+    {"RevealOfAJackpot", {1, 2, 3, 4, 5, 6, 7, 8}, 8, 3, 32000},  // paid at once, none by hand
     {"Count", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 5, 20 + 5, 24},           // 5 of 9: 6 a coin
     {"JackpotCount", {1, 2, 3, 4, 5, 6, 7, 8}, 8, 20 + 100, 32000},  // 8 of 8: 8000 a coin
 };
@@ -143,10 +146,16 @@ protected:
 };
 
 TEST_P(DealCut, QuittingStoresTheSettledBalance) {
+    const Double win = GetParam().win;
     play4Cut([this] { quit(); });
-    EXPECT_EQ(stored("lastcredits"), plainText(48 + GetParam().win));
+    EXPECT_EQ(stored("lastcredits"), plainText(48 + win));
     EXPECT_EQ(stored("totalbet"), "4");
-    EXPECT_EQ(stored("coinsout"), plainText(GetParam().win));
+    EXPECT_EQ(stored("totaldeals"), "1");
+    EXPECT_EQ(stored("coinsout"), plainText(win));
+    EXPECT_EQ(stored("hopper2"), plainText(win));
+    // The fake program goes on after its end: the deal is paid once.
+    EXPECT_EQ(g.credits, 48 + win);
+    EXPECT_EQ(g.coinsout, win);
 }
 
 TEST_P(DealCut, SaveGameWritesTheSettledBalance) {
@@ -160,13 +169,13 @@ TEST_P(DealCut, SaveGameWritesTheSettledBalance) {
 TEST_P(DealCut, TheBonusAddsToTheSettledBalanceAndTheNextBetIsBookedOnce) {
     const Double win = GetParam().win;
     play4Cut([this] { typeBonus(); });
-    EXPECT_EQ(g.credits, 48 + win + Options::kBonusCredits);
+    EXPECT_EQ(g.credits, 48 + win + 100000);
     EXPECT_EQ(g.coinsout, win);
     EXPECT_EQ(g.hopper2, win);
     EXPECT_EQ(g.coinsin, 0);
     EXPECT_EQ(g.totalbet, 4);
     Board& b = board();
-    EXPECT_EQ(b.control("credits_label").caption(), plainText(48 + win + Options::kBonusCredits));
+    EXPECT_EQ(b.control("credits_label").caption(), plainText(48 + win + 100000));
 
     b.click("betone");
     EXPECT_TRUE(b.c(10).enabled()) << "the first coin of a turn unlocks the spots";
@@ -183,6 +192,32 @@ TEST_P(DealCut, NewGameStillStartsFromFifty) {
     EXPECT_EQ(g.credits, 50);
     EXPECT_EQ(g.coinsin, 0);
     EXPECT_EQ(g.coinsout, 0);
+    EXPECT_EQ(g.hopper2, 0);
+}
+
+// The last quit stored 250 credits and its totals, over the cut deal's own
+// ticket.
+TEST_P(DealCut, LastGameTakesTheStoredGameAlone) {
+    const auto put = [this](const std::string& key, const std::string& value) {
+        fake.store.values[fake::FakeStore::path(kAppTitle, "options", key)] = value;
+    };
+    put("previousgame", "1");
+    put("lastcredits", "250");
+    put("totalbet", "400");
+    put("coinsout", "380");
+    put("hopper2", "120");
+    put("totaldeals", "100");
+    for (int n = 1; n <= kSpots; ++n) put("c" + std::to_string(n), "0");
+    for (int n : GetParam().ticket) put("c" + std::to_string(n), "1");
+    play4Cut([this] { options().click("lastgame"); });
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(g.credits, 250);
+    EXPECT_EQ(g.coinsin, 0);
+    EXPECT_EQ(g.totalbet, 400);
+    EXPECT_EQ(g.coinsout, 380);
+    EXPECT_EQ(g.hopper2, 120);
+    EXPECT_EQ(g.totaldeals, 100);
+    EXPECT_EQ(board().control("credits_label").caption(), "250");
 }
 
 TEST_P(DealCut, LoadGameTakesTheFilesCreditsAlone) {
@@ -200,11 +235,28 @@ TEST_P(DealCut, LoadGameTakesTheFilesCreditsAlone) {
     EXPECT_TRUE(fake.dialogs.messages.empty());
     EXPECT_EQ(g.credits, 300);
     EXPECT_EQ(g.coinsin, 0);
+    EXPECT_EQ(g.coinsout, 0);
+    EXPECT_EQ(g.hopper2, 0);
     EXPECT_EQ(board().control("credits_label").caption(), "300");
 }
 
 INSTANTIATE_TEST_SUITE_P(HeldBalance, DealCut, ::testing::ValuesIn(kCuts),
                          [](const ::testing::TestParamInfo<Cut>& info) { return info.param.name; });
+
+// A deal cut short pays only what its reveal would have paid: a spot marked
+// after its number was shown is no hit there, so it is none when settled.
+TEST_F(HeldBalanceTest, ASpotMarkedAfterItsNumberWasShownIsNoHitWhenSettled) {
+    Board& b = beside({1, 2}, 52);
+    scriptDraw(drawAvoiding({1, 2}, {50, 51, 52, 53, 1}));
+    atWait(0, [&b] { b.click("c50"); });
+    atWait(3, [this] { typeBonus(); });
+    b.click("betone");
+    b.click("play4_button");
+    ASSERT_EQ(g.checks[50], checkon);
+    // 1 hit of 3 pays nothing; counted as a hit, 50 would have made 2 of 3.
+    EXPECT_EQ(g.coinsout, 0);
+    EXPECT_EQ(g.credits, 48 + 100000);
+}
 
 // A deal that fails during its count is taken off the books by the autoplay
 // run: the win it had booked is then no longer the player's either.

@@ -64,17 +64,17 @@ TEST_F(BonusTest, TheKeyThatMakes781PaysAndRestartsTheGame) {
     const MessageSpec& m = fake.dialogs.messages.back();
     EXPECT_EQ(m.title, "DEZaze Secrets");
     EXPECT_EQ(m.buttons, MsgButtons::Ok);
-    EXPECT_EQ(g.credits, 40 + Options::kBonusCredits);
+    EXPECT_EQ(g.credits, 40 + 100000);
     EXPECT_EQ(g.gametype, gameresumed);
     EXPECT_FALSE(sameBoard());
     Board& b = board();
     EXPECT_TRUE(b.visible());
     EXPECT_EQ(w.registry.active(), &b) << "the game window comes to the front";
     EXPECT_TRUE(o.visible());
-    EXPECT_EQ(b.control("credits_label").caption(), plainText(40 + Options::kBonusCredits));
+    EXPECT_EQ(b.control("credits_label").caption(), plainText(40 + 100000));
     // The meter of the game window being replaced shows the bonus at once.
     const auto& t = fake.timeline;
-    const auto shown = std::find(t.begin(), t.end(), "set credits_label.caption " + plainText(40 + Options::kBonusCredits));
+    const auto shown = std::find(t.begin(), t.end(), "set credits_label.caption " + plainText(40 + 100000));
     ASSERT_NE(shown, t.end());
     ASSERT_NE(std::next(shown), t.end());
     EXPECT_EQ(*std::next(shown), "repaint credits_label");
@@ -104,7 +104,7 @@ TEST_F(BonusTest, SoundOffStartsTheSumAgain) {
     o.click("soundoff");
     type(o, secretKeys());
     EXPECT_EQ(found(), 2);
-    EXPECT_EQ(g.credits, 2 * Options::kBonusCredits);
+    EXPECT_EQ(g.credits, 2 * 100000);
 }
 
 TEST_F(BonusTest, WithNoGameTheBonusOpensOne) {
@@ -113,8 +113,8 @@ TEST_F(BonusTest, WithNoGameTheBonusOpensOne) {
     ASSERT_FALSE(board().visible());
     type(o, secretKeys());
     EXPECT_TRUE(board().visible());
-    EXPECT_EQ(g.credits, 7 + Options::kBonusCredits);
-    EXPECT_EQ(board().control("credits_label").caption(), plainText(7 + Options::kBonusCredits));
+    EXPECT_EQ(g.credits, 7 + 100000);
+    EXPECT_EQ(board().control("credits_label").caption(), plainText(7 + 100000));
 }
 
 TEST_F(BonusTest, KeysTheWindowDoesNotSeeAreNotCounted) {

@@ -453,7 +453,8 @@ TEST_F(OptionsTest, NewGameDuringADealEndsThatDeal) {
     EXPECT_TRUE(w.registry.get<NewGameDollars>().visible());
 }
 
-// A quit answered during a deal's wait saves the state of that moment.
+// A quit answered during a deal's wait saves the state of that moment, with
+// the deal paid as if it had run to its end.
 TEST_F(OptionsTest, QuitDuringADealSavesTheMomentsState) {
     Board& b = playing(20);
     Options& o = options();
@@ -465,7 +466,8 @@ TEST_F(OptionsTest, QuitDuringADealSavesTheMomentsState) {
     fake.pump.actions.push_back([&] { o.click("exit"); });
     b.click("start_button");
     EXPECT_TRUE(fake.program.ended);
-    EXPECT_EQ(stored("lastcredits"), "18") << "two coins were charged for the deal";
+    EXPECT_EQ(stored("lastcredits"), plainText(18 + g.coinsout)) << "two coins were charged for the deal";
+    EXPECT_EQ(stored("coinsout"), plainText(g.coinsout));
     EXPECT_EQ(stored("totalbet"), "2");
     EXPECT_EQ(stored("totaldeals"), "1");
     EXPECT_EQ(stored("c4", "Options"), "1");
