@@ -74,11 +74,13 @@ protected:
 // point, while the wheel keeps the usual turn of every horizontal bar: down
 // (towards the player) moves the thumb right. Qt ties both to one setting,
 // inverted controls, which it sets on scroll bars for the wheel's sake.
+// Its focus is drawn around it, which the toolkit's bar leaves out.
 class HorizontalBar final : public QScrollBar {
 public:
     explicit HorizontalBar(QWidget* parent);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 };
 
