@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleFactory>
 
 namespace keno::qtui {
 
@@ -13,12 +14,22 @@ namespace {
 // Enter and Space act on the focused control however the focus came there
 // (a click, or the game moving it), so the focus is drawn always, not only
 // after the keyboard moved it, as styles otherwise do.
-void drawFocus(QWidget* w, QPainter& p, QRect around) {
+// In `style` when given, else in the widget's own.
+void drawFocus(QWidget* w, QPainter& p, QRect around, const QStyle* style = nullptr) {
     QStyleOptionFocusRect opt;
     opt.initFrom(w);
     opt.state |= QStyle::State_KeyboardFocusChange;
     opt.rect = around;
-    w->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, w);
+    opt.backgroundColor = w->palette().color(QPalette::Button);
+    (style ? style : w->style())->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, w);
+}
+
+// The style whose bevel a face button is drawn with. Its focus is a dotted
+// frame in the inverse of the face's colour, which shows on any face, where
+// the desktop style's faint tint is lost on a coloured one.
+const QStyle* classicStyle() {
+    static const QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    return style;
 }
 
 // The frame drawn round every face of a picture button.
@@ -114,7 +125,7 @@ void FaceButton::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());
     p.drawText(rect().translated(sunk ? 1 : 0, sunk ? 1 : 0), Qt::AlignCenter | Qt::TextShowMnemonic, text());
-    if (hasFocus()) drawFocus(this, p, rect().adjusted(4, 4, -4, -4));
+    if (hasFocus()) drawFocus(this, p, rect().adjusted(4, 4, -4, -4), classicStyle());
 }
 
 void FrameBox::paintEvent(QPaintEvent*) {

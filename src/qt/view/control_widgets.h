@@ -61,7 +61,7 @@ private:
 
 // A push button whose face is painted flat in its palette's button colour
 // (the colour its row gives), in a raised bevel that sinks while held down or
-// chosen.
+// chosen, with the classic dotted focus frame inside the bevel.
 class FaceButton final : public QPushButton {
 public:
     explicit FaceButton(QWidget* parent) : QPushButton(parent) {}
