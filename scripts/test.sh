@@ -14,7 +14,10 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitize -DKENO_CORE_ONLY=OFF -DKENO_SANITIZE=ON -DKENO_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# The leak checker's own reading of the C library's dynamic TLS can take a
+# block for an older layout and crash at exit, depending on where the heap
+# put it (google/sanitizers#1322): it is told not to track those blocks.
+ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp" \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 

@@ -114,22 +114,6 @@ TEST_P(Windows, NoTwoControlsShareAName) {
     for (const auto& c : form.controls()) EXPECT_TRUE(seen.insert(c->name()).second) << c->name();
 }
 
-TEST_P(Windows, ParentsExistBeforeTheirChildren) {
-    const auto rows = GetParam().rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ControlRow& r = rows[i];
-        if (r.parent.empty()) continue;
-        const ControlRow* parent = nullptr;
-        for (std::size_t j = 0; j < i; ++j)
-            if (rows[j].name == r.parent) parent = &rows[j];
-        ASSERT_NE(parent, nullptr) << r.name << " names " << r.parent << ", not declared before it";
-        if (r.kind == ControlKind::Menu || r.kind == ControlKind::MenuSeparator)
-            EXPECT_EQ(parent->kind, ControlKind::Menu) << r.name;
-        else
-            EXPECT_EQ(parent->kind, ControlKind::Frame) << r.name;
-    }
-}
-
 // Within one container, no button, bar, box or frame lies beneath a label,
 // an image or a line.
 TEST_P(Windows, WindowedControlsLieAbovePicturesAndLabels) {
@@ -166,30 +150,67 @@ TEST_P(Windows, PlacesLieInsideTheirContainer) {
     }
 }
 
-// A line's two ends lie in its window.
-TEST_P(Windows, LinesLieInsideTheirWindow) {
-    const FormRow& form = GetParam().formRow();
-    for (const ControlRow& r : GetParam().rows()) {
-        if (r.kind != ControlKind::Line) continue;
-        for (auto [x, y] : {std::pair(r.x, r.y), std::pair(r.w, r.h)}) {
-            EXPECT_TRUE(x >= 0 && x < form.width && y >= 0 && y < form.height) << r.name << " at " << x << "," << y;
+INSTANTIATE_TEST_SUITE_P(Windows, Windows, ::testing::ValuesIn(allWindows()),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+
+// --- rules for one kind of row, over every window's rows: each must find
+// some, or it checks nothing
+
+TEST(Windows, ParentsExistBeforeTheirChildren) {
+    int children = 0;
+    for (const WindowCase& window : allWindows()) {
+        const auto rows = window.rows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const ControlRow& r = rows[i];
+            if (r.parent.empty()) continue;
+            ++children;
+            const ControlRow* parent = nullptr;
+            for (std::size_t j = 0; j < i; ++j)
+                if (rows[j].name == r.parent) parent = &rows[j];
+            ASSERT_NE(parent, nullptr) << window.name << ": " << r.name << " names " << r.parent
+                                       << ", not declared before it";
+            if (r.kind == ControlKind::Menu || r.kind == ControlKind::MenuSeparator)
+                EXPECT_EQ(parent->kind, ControlKind::Menu) << window.name << ": " << r.name;
+            else
+                EXPECT_EQ(parent->kind, ControlKind::Frame) << window.name << ": " << r.name;
         }
     }
+    EXPECT_GT(children, 0);
+}
+
+// A line's two ends lie in its window.
+TEST(Windows, LinesLieInsideTheirWindow) {
+    int lines = 0;
+    for (const WindowCase& window : allWindows()) {
+        const FormRow& form = window.formRow();
+        for (const ControlRow& r : window.rows()) {
+            if (r.kind != ControlKind::Line) continue;
+            ++lines;
+            for (auto [x, y] : {std::pair(r.x, r.y), std::pair(r.w, r.h)}) {
+                EXPECT_TRUE(x >= 0 && x < form.width && y >= 0 && y < form.height)
+                    << window.name << ": " << r.name << " at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(lines, 0);
 }
 
 // Enter and Escape press buttons the window has.
-TEST_P(Windows, DefaultAndCancelAreButtonsOfTheWindow) {
-    const FormRow& row = GetParam().formRow();
-    Form& form = GetParam().open(w.registry);
-    for (std::string_view b : {row.defaultButton, row.cancelButton}) {
-        if (b.empty()) continue;
-        ASSERT_TRUE(form.hasControl(b)) << b;
-        EXPECT_TRUE(form.control(b).isButton()) << b;
+TEST(Windows, DefaultAndCancelAreButtonsOfTheWindow) {
+    int named = 0;
+    for (const WindowCase& window : allWindows()) {
+        fake::World w;
+        const FormRow& row = window.formRow();
+        Form& form = window.open(w.registry);
+        for (std::string_view b : {row.defaultButton, row.cancelButton}) {
+            if (b.empty()) continue;
+            ++named;
+            ASSERT_TRUE(form.hasControl(b)) << window.name << ": " << b;
+            EXPECT_TRUE(form.control(b).isButton()) << window.name << ": " << b;
+        }
     }
+    EXPECT_GT(named, 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(Windows, Windows, ::testing::ValuesIn(allWindows()),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 
 // --- control arrays: every member, in order, as the handlers count them
 
@@ -220,6 +241,13 @@ const ControlRow& boardRow(const std::string& name) {
     const ControlRow* row = findRow(boardControlRows(), name);
     if (!row) throw std::out_of_range(name);
     return *row;
+}
+
+// A row's place in the table: the first row lies on top.
+long boardIndex(const std::string& name) {
+    const auto rows = boardControlRows();
+    return std::find_if(rows.begin(), rows.end(), [&name](const ControlRow& r) { return r.name == name; }) -
+           rows.begin();
 }
 
 bool overlap(const ControlRow& a, const ControlRow& b) {
@@ -253,10 +281,7 @@ TEST(Windows, BoardSpotsLieInReadingOrderWithoutOverlap) {
 // nothing that takes clicks lies above the spot.
 TEST(Windows, BoardSpotTilesShareTheSpotsPlace) {
     const auto rows = boardControlRows();
-    const auto at = [&rows](const std::string& name) {
-        return std::find_if(rows.begin(), rows.end(), [&name](const ControlRow& r) { return r.name == name; }) -
-               rows.begin();
-    };
+    const auto at = boardIndex;
     for (int n = 1; n <= kSpots; ++n) {
         SCOPED_TRACE(n);
         const std::string number = std::to_string(n);
@@ -273,6 +298,17 @@ TEST(Windows, BoardSpotTilesShareTheSpotsPlace) {
                 EXPECT_FALSE(overlap(*r, c)) << r->name << " covers it";
             }
     }
+}
+
+// The count of credits paid lies across the lower edge of the "WINNER PAID"
+// plaque, within its width, and above it, so the plaque never hides a digit.
+TEST(Windows, BoardPaidCountLiesOverTheWinnerPaidPlaque) {
+    const ControlRow& paid = boardRow("paid_label");
+    const ControlRow& plaque = boardRow("top_display");
+    EXPECT_TRUE(overlap(paid, plaque));
+    EXPECT_GE(paid.x, plaque.x);
+    EXPECT_LE(paid.x + paid.w, plaque.x + plaque.w);
+    EXPECT_LT(boardIndex("paid_label"), boardIndex("top_display"));
 }
 
 // Only the Change button has a ground of its own around its face: black.

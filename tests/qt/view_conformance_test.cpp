@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -102,6 +103,23 @@ int nearest(const QImage& image, QColor c, QRect within = {}) {
     return best;
 }
 
+// Builds each window in turn, as the view builds it, for the checks that run
+// over one kind of row that only some windows have.
+template <class Visit>
+void forEachWindow(Visit visit) {
+    for (const WindowTable& table : kWindows) {
+        SCOPED_TRACE(table.name);
+        clicks.clear();
+        building = &table;
+        QtWorld w;
+        Form& form = w.registry.get<TableForm>();
+        form.show();
+        qtui::FormWindow* window = w.views.windowOf(form);
+        ASSERT_NE(window, nullptr);
+        visit(form, *window);
+    }
+}
+
 class ViewConformance : public ::testing::TestWithParam<WindowTable> {
 protected:
     void SetUp() override {
@@ -158,25 +176,30 @@ TEST_P(ViewConformance, EveryWidgetHasThePlaceFontStateAndTextOfItsRow) {
     }
 }
 
-TEST_P(ViewConformance, EveryFixedLabelHoldsItsTextInItsPlace) {
-    for (const auto& owned : form->controls()) {
-        const Control& c = *owned;
-        if (c.kind() != ControlKind::Label || c.row().autosize || c.caption().empty()) continue;
-        SCOPED_TRACE(c.name());
-        auto* label = qobject_cast<QLabel*>(window->widget(c.name()));
-        ASSERT_NE(label, nullptr);
-        const QRect room = label->contentsRect();
-        const QRect text = QFontMetrics(label->font())
-                               .boundingRect(QRect(0, 0, room.width(), 10000),
-                                             int(label->alignment()) | (c.row().wordWrap ? Qt::TextWordWrap : 0),
-                                             label->text());
-        // The last line's descenders may reach the edge, as they did in the
-        // bitmap fonts the tables were made with; no line may be cut.
-        EXPECT_LE(text.height() - QFontMetrics(label->font()).descent(), room.height());
-        if (!c.row().wordWrap) {
-            EXPECT_LE(text.width(), room.width());
+TEST(ViewConformanceRows, EveryFixedLabelHoldsItsTextInItsPlace) {
+    int labels = 0;
+    forEachWindow([&](Form& form, qtui::FormWindow& window) {
+        for (const auto& owned : form.controls()) {
+            const Control& c = *owned;
+            if (c.kind() != ControlKind::Label || c.row().autosize || c.caption().empty()) continue;
+            SCOPED_TRACE(c.name());
+            ++labels;
+            auto* label = qobject_cast<QLabel*>(window.widget(c.name()));
+            ASSERT_NE(label, nullptr);
+            const QRect room = label->contentsRect();
+            const QRect text =
+                QFontMetrics(label->font())
+                    .boundingRect(QRect(0, 0, room.width(), 10000),
+                                  int(label->alignment()) | (c.row().wordWrap ? Qt::TextWordWrap : 0), label->text());
+            // The last line's descenders may reach the edge, as they did in
+            // the bitmap fonts the tables were made with; no line may be cut.
+            EXPECT_LE(text.height() - QFontMetrics(label->font()).descent(), room.height());
+            if (!c.row().wordWrap) {
+                EXPECT_LE(text.width(), room.width());
+            }
         }
-    }
+    });
+    EXPECT_GT(labels, 0);
 }
 
 // What the rendered widget shows of the control's colours.
@@ -246,55 +269,104 @@ TEST_P(ViewConformance, EveryWidgetShowsTheColoursOfItsRow) {
     }
 }
 
-TEST_P(ViewConformance, EveryWidgetFollowsALaterChangeOfItsBackColour) {
-    for (const auto& owned : form->controls()) {
-        QWidget* wid = window->widget(owned->name());
-        if (!wid || !owned->backColor() || owned->kind() == ControlKind::Line) continue;
-        SCOPED_TRACE(owned->name());
-        owned->setBackColor(Rgb{20, 160, 90});
-        // Without its picture a picture box shows its ground all over.
-        if (owned->kind() == ControlKind::PictureBox) owned->setPicture("");
-        expectColours(*owned, wid);
-    }
+TEST(ViewConformanceRows, EveryWidgetFollowsALaterChangeOfItsBackColour) {
+    int coloured = 0;
+    forEachWindow([&](Form& form, qtui::FormWindow& window) {
+        for (const auto& owned : form.controls()) {
+            QWidget* wid = window.widget(owned->name());
+            if (!wid || !owned->backColor() || owned->kind() == ControlKind::Line) continue;
+            SCOPED_TRACE(owned->name());
+            ++coloured;
+            owned->setBackColor(Rgb{20, 160, 90});
+            // Without its picture a picture box shows its ground all over.
+            if (owned->kind() == ControlKind::PictureBox) owned->setPicture("");
+            expectColours(*owned, wid);
+        }
+    });
+    EXPECT_GT(coloured, 0);
 }
 
-TEST_P(ViewConformance, EveryMenuEntryShowsItsStateAndRunsItsHandler) {
-    std::set<std::string> titles;
-    for (const auto& owned : form->controls())
-        if (!owned->row().parent.empty()) titles.insert(std::string(owned->row().parent));
-    for (const auto& owned : form->controls()) {
-        const Control& c = *owned;
-        if (c.kind() != ControlKind::Menu) continue;
-        SCOPED_TRACE(c.name());
-        QAction* action = window->action(c.name());
-        ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->text().toStdString(), c.caption());
-        EXPECT_EQ(action->isEnabled(), c.enabled());
-        EXPECT_EQ(action->isVisible(), c.visible());
-        EXPECT_EQ(action->isChecked(), c.checked());
-        if (titles.contains(c.name())) continue;
-        clicks.clear();
-        action->trigger();
-        EXPECT_EQ(clicks, c.enabled() ? std::vector<std::string>{c.name()} : std::vector<std::string>{});
-    }
+TEST(ViewConformanceRows, EveryMenuEntryShowsItsStateAndRunsItsHandler) {
+    int entries = 0;
+    forEachWindow([&](Form& form, qtui::FormWindow& window) {
+        std::set<std::string> titles;
+        for (const auto& owned : form.controls())
+            if (!owned->row().parent.empty()) titles.insert(std::string(owned->row().parent));
+        for (const auto& owned : form.controls()) {
+            const Control& c = *owned;
+            if (c.kind() != ControlKind::Menu) continue;
+            SCOPED_TRACE(c.name());
+            ++entries;
+            QAction* action = window.action(c.name());
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->text().toStdString(), c.caption());
+            EXPECT_EQ(action->isEnabled(), c.enabled());
+            EXPECT_EQ(action->isVisible(), c.visible());
+            EXPECT_EQ(action->isChecked(), c.checked());
+            if (titles.contains(c.name())) continue;
+            clicks.clear();
+            action->trigger();
+            EXPECT_EQ(clicks, c.enabled() ? std::vector<std::string>{c.name()} : std::vector<std::string>{});
+        }
+    });
+    EXPECT_GT(entries, 0);
 }
 
-TEST_P(ViewConformance, EveryScrollBarMovesItsValueTowardsTheEndItsThumbGoes) {
-    for (const auto& owned : form->controls()) {
-        Control& c = *owned;
-        if (c.kind() != ControlKind::ScrollBar) continue;
-        SCOPED_TRACE(c.name());
-        auto* bar = qobject_cast<QScrollBar*>(window->widget(c.name()));
-        ASSERT_NE(bar, nullptr);
-        c.setValue((c.row().min + c.row().max) / 2);
-        const int before = c.value();
-        const int thumbBefore = scrollPart(bar, QStyle::SC_ScrollBarSlider).x();
-        QTest::keyClick(bar, Qt::Key_Right);
-        // Right runs towards the table's right end, and the thumb follows.
-        EXPECT_EQ(c.value() - before, c.row().max > c.row().min ? c.row().smallChange : -c.row().smallChange);
-        for (int i = 0; i < 20; ++i) QTest::keyClick(bar, Qt::Key_Right);
-        EXPECT_GT(scrollPart(bar, QStyle::SC_ScrollBarSlider).x(), thumbBefore);
-    }
+TEST(ViewConformanceRows, EveryScrollBarMovesItsValueTowardsTheEndItsThumbGoes) {
+    int bars = 0;
+    forEachWindow([&](Form& form, qtui::FormWindow& window) {
+        for (const auto& owned : form.controls()) {
+            Control& c = *owned;
+            if (c.kind() != ControlKind::ScrollBar) continue;
+            SCOPED_TRACE(c.name());
+            ++bars;
+            auto* bar = qobject_cast<QScrollBar*>(window.widget(c.name()));
+            ASSERT_NE(bar, nullptr);
+            c.setValue((c.row().min + c.row().max) / 2);
+            const int before = c.value();
+            const int thumbBefore = scrollPart(bar, QStyle::SC_ScrollBarSlider).x();
+            QTest::keyClick(bar, Qt::Key_Right);
+            // Right runs towards the table's right end, and the thumb follows.
+            EXPECT_EQ(c.value() - before, c.row().max > c.row().min ? c.row().smallChange : -c.row().smallChange);
+            for (int i = 0; i < 20; ++i) QTest::keyClick(bar, Qt::Key_Right);
+            EXPECT_GT(scrollPart(bar, QStyle::SC_ScrollBarSlider).x(), thumbBefore);
+        }
+    });
+    EXPECT_GT(bars, 0);
+}
+
+// Enter and Space act on the focused control however the focus came there,
+// so every control that can take it shows it. Here the focus comes the way
+// the game moves it, not by Tab, after which styles draw it anyway.
+TEST(ViewConformanceRows, EveryControlThatTakesTheFocusShowsIt) {
+    std::set<ControlKind> kinds;
+    forEachWindow([&](Form& form, qtui::FormWindow& window) {
+        for (const auto& owned : form.controls()) {
+            owned->setVisible(true);
+            owned->setEnabled(true);
+        }
+        // Only the active window's controls hold the focus.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        for (const auto& owned : form.controls()) {
+            Control& c = *owned;
+            if (!c.canFocus()) continue;
+            SCOPED_TRACE(c.name());
+            QWidget* wid = window.widget(c.name());
+            ASSERT_NE(wid, nullptr);
+            if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+            ASSERT_FALSE(wid->hasFocus());
+            const QImage without = wid->grab().toImage();
+            c.setFocus();
+            ASSERT_TRUE(wid->hasFocus());
+            EXPECT_NE(wid->grab().toImage(), without);
+            kinds.insert(c.kind());
+        }
+    });
+    // Every kind of control that can take the focus was seen with it.
+    EXPECT_EQ(kinds, (std::set<ControlKind>{ControlKind::Button, ControlKind::PictureButton, ControlKind::TextBox,
+                                            ControlKind::CheckBox, ControlKind::OptionButton,
+                                            ControlKind::ScrollBar}));
 }
 
 TEST_P(ViewConformance, AWindowLeftOutOfTheTaskBarIsAToolWindow) {

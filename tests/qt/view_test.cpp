@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <functional>
 #include <QLabel>
+#include <optional>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "machine/board.h"
 #include "qt/artwork/artwork.h"
 #include "qt/view/control_widgets.h"
+#include "qt/view/fonts.h"
 #include "qt/view/form_window.h"
 #include "qt/view/qt_views.h"
 #include "qt_world.h"
@@ -121,6 +123,58 @@ TEST_F(ViewTest, AnUnloadedWindowLeavesTheScreenAtOnceAndTakesNoMoreClicks) {
     EXPECT_TRUE(top.isNull() || !top->isVisible());
     if (!top.isNull()) QTest::mouseClick(top, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(clicks.empty());
+}
+
+}  // namespace
+}  // namespace keno
+
+namespace keno {
+namespace {
+
+// Where the pixels of a label's text lie, drawn without its ground.
+QRect ink(QLabel* label) {
+    QImage image(label->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) inked |= QRect(x, y, 1, 1);
+    return inked;
+}
+
+// The paid count keeps its place and size at the game's biggest moments: an
+// amount wider than the box is drawn whole in a smaller size of the same
+// font, on the baseline the amounts that fit stand on at the design size.
+TEST(ViewLabels, EveryPaidAmountShowsWholeInsideItsBox) {
+    QtWorld w;
+    Board& board = w.registry.get<Board>();
+    board.show();
+    Control& paid = board.control("paid_label");
+    auto* label = qobject_cast<QLabel*>(w.views.windowOf(board)->widget("paid_label"));
+    ASSERT_NE(label, nullptr);
+    const QFont design = qtui::fontFor(paid.font());
+    std::optional<int> baseline;
+    for (const auto& [amount, designSize] : {std::pair("0", true), std::pair("600", true), std::pair("9400", true),
+                                             std::pair("10000", false), std::pair("18800", false),
+                                             std::pair("40000", false)}) {
+        SCOPED_TRACE(amount);
+        paid.setCaption(amount);
+        EXPECT_EQ(label->geometry(), QRect(paid.left(), paid.top(), paid.width(), paid.height()));
+        EXPECT_EQ(label->font().family(), design.family());
+        EXPECT_EQ(label->font().bold(), design.bold());
+        EXPECT_EQ(label->font().pixelSize() == design.pixelSize(), designSize) << label->font().pixelSize();
+        // The whole amount in the chosen font fits the box, and what is
+        // drawn is all of it: a cut text is narrower than the font draws it.
+        const int whole = QFontMetrics(label->font()).tightBoundingRect(amount).width();
+        EXPECT_LE(whole, label->contentsRect().width());
+        const QRect text = ink(label);
+        EXPECT_NEAR(text.width(), whole, 1);
+        EXPECT_GT(text.top(), 0);
+        EXPECT_LT(text.bottom(), label->height() - 1);
+        if (!baseline) baseline = text.bottom();
+        EXPECT_NEAR(text.bottom(), *baseline, 1);
+    }
 }
 
 }  // namespace

@@ -5,17 +5,35 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleFactory>
 
 namespace keno::qtui {
 
 namespace {
 
-void drawFocus(QWidget* w, QPainter& p, QRect around) {
+// Enter and Space act on the focused control however the focus came there
+// (a click, or the game moving it), so the focus is drawn always, not only
+// after the keyboard moved it, as styles otherwise do.
+// In `style` when given, else in the widget's own.
+void drawFocus(QWidget* w, QPainter& p, QRect around, const QStyle* style = nullptr) {
     QStyleOptionFocusRect opt;
     opt.initFrom(w);
+    opt.state |= QStyle::State_KeyboardFocusChange;
     opt.rect = around;
-    w->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, w);
+    opt.backgroundColor = w->palette().color(QPalette::Button);
+    (style ? style : w->style())->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, w);
 }
+
+// The style whose bevel a face button is drawn with. Its focus is a dotted
+// frame in the inverse of the face's colour, which shows on any face, where
+// the desktop style's faint tint is lost on a coloured one.
+const QStyle* classicStyle() {
+    static const QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
+    return style;
+}
+
+// The frame drawn round every face of a picture button.
+constexpr int kFaceFrame = 2;
 
 }  // namespace
 
@@ -77,6 +95,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), background_.isValid() ? background_ : palette().color(QPalette::Button));
     const QImage& shown = (isDown() && !pressed_.isNull()) ? pressed_ : face_;
+    QRect face = rect();
     if (!shown.isNull()) {
         QPixmap pix = QPixmap::fromImage(shown);
         if (!isEnabled()) {
@@ -86,8 +105,12 @@ void PictureButton::paintEvent(QPaintEvent*) {
         }
         const QPoint at((width() - pix.width()) / 2, (height() - pix.height()) / 2);
         p.drawPixmap(at, pix);
+        face = QRect(at, pix.size()) & rect();
     }
-    if (hasFocus()) drawFocus(this, p, rect().adjusted(1, 1, -2, -2));
+    // Over the face, inside its frame: the ground around the face is too
+    // thin on some buttons to hold it, and the style's focus lets the
+    // lettering show through.
+    if (hasFocus()) drawFocus(this, p, face.adjusted(kFaceFrame, kFaceFrame, -kFaceFrame, -kFaceFrame));
 }
 
 void FaceButton::paintEvent(QPaintEvent*) {
@@ -102,7 +125,7 @@ void FaceButton::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());
     p.drawText(rect().translated(sunk ? 1 : 0, sunk ? 1 : 0), Qt::AlignCenter | Qt::TextShowMnemonic, text());
-    if (hasFocus()) drawFocus(this, p, rect().adjusted(4, 4, -4, -4));
+    if (hasFocus()) drawFocus(this, p, rect().adjusted(4, 4, -4, -4), classicStyle());
 }
 
 void FrameBox::paintEvent(QPaintEvent*) {
@@ -142,6 +165,13 @@ void LineWidget::paintEvent(QPaintEvent*) {
 
 HorizontalBar::HorizontalBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setInvertedControls(false);
+}
+
+void HorizontalBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    drawFocus(this, p, rect());
 }
 
 void HorizontalBar::wheelEvent(QWheelEvent* event) {

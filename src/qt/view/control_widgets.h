@@ -61,7 +61,7 @@ private:
 
 // A push button whose face is painted flat in its palette's button colour
 // (the colour its row gives), in a raised bevel that sinks while held down or
-// chosen.
+// chosen, with the classic dotted focus frame inside the bevel.
 class FaceButton final : public QPushButton {
 public:
     explicit FaceButton(QWidget* parent) : QPushButton(parent) {}
@@ -74,11 +74,13 @@ protected:
 // point, while the wheel keeps the usual turn of every horizontal bar: down
 // (towards the player) moves the thumb right. Qt ties both to one setting,
 // inverted controls, which it sets on scroll bars for the wheel's sake.
+// Its focus is drawn around it, which the toolkit's bar leaves out.
 class HorizontalBar final : public QScrollBar {
 public:
     explicit HorizontalBar(QWidget* parent);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 };
 

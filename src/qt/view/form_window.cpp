@@ -181,6 +181,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             return handleKey(watched, static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
+            // The toolkit's own controls draw their focus only in a window
+            // marked as moved by the keyboard; Enter acts on the focus
+            // however it came, so it is always shown.
+            setAttribute(Qt::WA_KeyboardFocusChange);
             guardedCall([&] {
                 if (const Control* c = controlOf(watched)) {
                     if (form_ && form_->focus() != c->name()) form_->setFocusTo(form_->control(c->name()));

@@ -302,7 +302,10 @@ void FormWindow::applyText(const Control& c, QWidget* w) {
         label->setText(qs(c.caption()));
         label->setAlignment(alignOf(row.align));
         label->setWordWrap(row.wordWrap);
-        if (row.autosize) fitLabel(label, c);
+        if (row.autosize)
+            fitLabel(label, c);
+        else if (!row.wordWrap)
+            fitText(label, fontFor(c.font()));
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (edit->text() != qs(c.text())) edit->setText(qs(c.text()));
         edit->setAlignment((alignOf(row.align) & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);

@@ -1,5 +1,6 @@
 #include "qt/view/view_support.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 #include <QVariant>
@@ -23,6 +24,25 @@ Qt::Alignment alignOf(Align a) {
 void fitLabel(QLabel* label, const Control& c) {
     label->adjustSize();
     if (c.row().align == Align::Center) label->move(c.left() + c.width() / 2 - label->width() / 2, c.top());
+}
+
+void fitText(QLabel* label, const QFont& design) {
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    const int room = label->contentsRect().width();
+    const auto width = [&lines](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max({widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).width()});
+        return widest;
+    };
+    QFont font = design;
+    constexpr int kSmallest = 6;
+    while (width(font) > room && font.pixelSize() > kSmallest) font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    // The smaller text stands on the design size's baseline, where the
+    // amounts that fit stand too.
+    label->setContentsMargins(0, QFontMetrics(design).ascent() - QFontMetrics(font).ascent(), 0, 0);
 }
 
 namespace {

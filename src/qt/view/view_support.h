@@ -10,6 +10,7 @@
 #include "common/control.h"
 #include "common/form.h"
 
+class QFont;
 class QLabel;
 class QScrollBar;
 
@@ -24,6 +25,10 @@ Qt::Alignment alignOf(Align a);
 // A label that sizes itself to its text grows about its centre when its
 // text is centred, and to the right otherwise.
 void fitLabel(QLabel* label, const Control& c);
+// A single line wider than its label is drawn in the largest smaller size of
+// the label's design font that fits, on the same baseline; a text that fits
+// keeps the design size.
+void fitText(QLabel* label, const QFont& design);
 // A bar whose left end holds the larger value keeps its values negated, so
 // that arrows, track, thumb and keys all move the way Qt moves them: towards
 // where the player points.
