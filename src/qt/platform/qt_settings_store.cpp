@@ -1,13 +1,15 @@
 #include "qt_settings_store.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryFile>
-#include <cstdio>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "common/whole_file.h"
 
 namespace keno::qtui {
 
@@ -33,6 +35,54 @@ keno::StoreError failure(const QString& what, const QString& file) {
     return keno::StoreError((what + QLatin1Char(' ') + file).toStdString());
 }
 
+std::string localPath(const QString& file) { return QFile::encodeName(file).toStdString(); }
+
+// A folder of the store's own for QSettings to work in, in the system's
+// temporary folder and never beside the store, removed with all that
+// QSettings left in it.
+struct PrivateFolder {
+    QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/corvana-keno-store-XXXXXX")};
+    QString ini() const { return dir.filePath(QStringLiteral("store.ini")); }
+};
+
+// The values of INI text; nullopt when no private copy could be made to
+// parse. Text that is not INI gives no values.
+std::optional<QHash<QString, QString>> parse(const QByteArray& bytes) {
+    QHash<QString, QString> values;
+    if (bytes.isEmpty()) return values;
+    PrivateFolder work;
+    QFile copy(work.ini());
+    if (!work.dir.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() ||
+        !copy.flush())
+        return std::nullopt;
+    copy.close();
+    QSettings ini(work.ini(), QSettings::IniFormat);
+    const QStringList keys = ini.allKeys();
+    if (ini.status() != QSettings::NoError) return values;
+    for (const QString& key : keys) {
+        // Names edited by hand in another case meet the game's; the
+        // game's own spelling wins over such a twin.
+        const QString name = key.toLower();
+        if (key == name || !values.contains(name)) values.insert(name, textOf(ini.value(key)));
+    }
+    return values;
+}
+
+// The INI text of the values; nullopt when QSettings could not write it.
+std::optional<QByteArray> format(const QHash<QString, QString>& values) {
+    PrivateFolder work;
+    if (!work.dir.isValid()) return std::nullopt;
+    {
+        QSettings ini(work.ini(), QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) ini.setValue(it.key(), it.value());
+        ini.sync();
+        if (ini.status() != QSettings::NoError) return std::nullopt;
+    }
+    QFile written(work.ini());
+    if (!written.open(QIODevice::ReadOnly)) return std::nullopt;
+    return written.readAll();
+}
+
 }  // namespace
 
 QtSettingsStore::QtSettingsStore(QString directory) : m_directory(std::move(directory)) {}
@@ -48,92 +98,47 @@ QString QtSettingsStore::fileFor(std::string_view app) const {
     return QDir(m_directory).filePath(name + QStringLiteral(".ini"));
 }
 
-QtSettingsStore::Snapshot QtSettingsStore::parse(const QByteArray& bytes, const QString& besideStore) {
-    Snapshot s;
-    s.bytes = bytes;
-    s.checked = true;
-    if (bytes.isEmpty()) return s;
-    // A copy of its own, so that what QSettings reports is about these
-    // bytes; in the temporary folder, else beside the store.
-    QTemporaryFile copy;
-    const auto made = [&bytes](QTemporaryFile& f) {
-        return f.open() && f.write(bytes) == bytes.size() && f.flush();
-    };
-    if (!made(copy)) {
-        copy.setFileTemplate(besideStore + QStringLiteral(".XXXXXX"));
-        if (!made(copy)) {
-            s.checked = false;
-            return s;
-        }
+QtSettingsStore::Contents QtSettingsStore::read(const QString& file) {
+    Contents contents;
+    const keno::FileContents found = keno::readRegularFile(localPath(file));
+    if (!found.exists) return contents;
+    if (!found.bytes) {
+        contents.readable = false;
+        return contents;
     }
-    copy.close();
-    QSettings ini(copy.fileName(), QSettings::IniFormat);
-    const QStringList keys = ini.allKeys();
-    if (ini.status() != QSettings::NoError) return s;
-    for (const QString& key : keys) {
-        // Names edited by hand in another case meet the game's; the
-        // game's own spelling wins over such a twin.
-        const QString name = key.toLower();
-        if (key == name || !s.values.contains(name)) s.values.insert(name, textOf(ini.value(key)));
+    std::optional<QHash<QString, QString>> values =
+        parse(QByteArray(found.bytes->data(), static_cast<qsizetype>(found.bytes->size())));
+    if (!values) {
+        contents.readable = false;
+        return contents;
     }
-    return s;
+    contents.values = std::move(*values);
+    return contents;
 }
 
-const QtSettingsStore::Snapshot& QtSettingsStore::current(const QString& file) {
-    QFile f(file);
-    const bool present = f.exists();
-    // A file that cannot be opened (a directory, no permission) reads as empty.
-    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    Snapshot& known = m_snapshots[file];
-    if (!known.checked || known.present != present || known.bytes != bytes) {
-        known = parse(bytes, file);
-        known.present = present;
+keno::StoreSnapshot QtSettingsStore::snapshot(std::string_view app) {
+    keno::StoreSnapshot stored;
+    const Contents contents = read(fileFor(app));
+    for (auto it = contents.values.cbegin(); it != contents.values.cend(); ++it) {
+        // Only "section/key": a key outside any section, or in a nested
+        // group, is none of the game's.
+        const QStringList parts = it.key().split(QLatin1Char('/'));
+        if (parts.size() == 2) stored.put(parts[0].toStdString(), parts[1].toStdString(), it.value().toStdString());
     }
-    return known;
-}
-
-std::string QtSettingsStore::get(std::string_view app, std::string_view section, std::string_view key) {
-    return current(fileFor(app)).values.value(keyPath(section, key)).toStdString();
+    return stored;
 }
 
 void QtSettingsStore::setAll(std::string_view app, std::span<const keno::StoreValue> values) {
-    // A store kept elsewhere through a link stays a link: its target is
-    // what is replaced.
-    const QFileInfo link(fileFor(app));
-    const QString file = link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath();
-    const QString folder = QFileInfo(file).absolutePath();
-    if (!QDir().mkpath(folder)) throw failure(QStringLiteral("cannot create the settings directory for"), file);
-    const Snapshot& now = current(file);
-    if (!now.checked) throw failure(QStringLiteral("cannot check the settings file"), file);
-    QHash<QString, QString> merged = now.values;
+    const QString file = fileFor(app);
+    if (!QDir().mkpath(m_directory)) throw failure(QStringLiteral("cannot create the settings directory for"), file);
+    Contents merged = read(file);
+    if (!merged.readable) throw failure(QStringLiteral("cannot read the settings file"), file);
     for (const keno::StoreValue& v : values)
-        merged.insert(keyPath(v.section, v.key), QString::fromStdString(v.value));
-
-    // A name of its own in the same folder, so that the rename replaces the
-    // store in one step and no other file is touched.
-    QTemporaryFile next(file + QStringLiteral(".XXXXXX"));
-    if (!next.open()) throw failure(QStringLiteral("cannot write in the directory of"), file);
-    next.close();
-    // A read-only store stays read-only, and so refuses the write.
-    if (now.present) QFile::setPermissions(next.fileName(), QFile::permissions(file));
-    {
-        QSettings ini(next.fileName(), QSettings::IniFormat);
-        // Synced before it is renamed into place; never written in place.
-        ini.setAtomicSyncRequired(true);
-        for (auto it = merged.cbegin(); it != merged.cend(); ++it) ini.setValue(it.key(), it.value());
-        ini.sync();
-        if (ini.status() != QSettings::NoError) throw failure(QStringLiteral("cannot write the settings file"), file);
-    }
-    if (std::rename(QFile::encodeName(next.fileName()).constData(), QFile::encodeName(file).constData()) != 0)
+        merged.values.insert(keyPath(v.section, v.key), QString::fromStdString(v.value));
+    const std::optional<QByteArray> text = format(merged.values);
+    if (!text) throw failure(QStringLiteral("cannot write the settings file"), file);
+    if (!keno::replaceFile(localPath(file), std::string_view(text->constData(), static_cast<std::size_t>(text->size()))))
         throw failure(QStringLiteral("cannot replace the settings file"), file);
-    next.setAutoRemove(false);
-
-    Snapshot& known = m_snapshots[file];
-    QFile written(file);
-    known.bytes = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
-    known.present = true;
-    known.checked = true;
-    known.values = std::move(merged);
 }
 
 }  // namespace keno::qtui
