@@ -56,7 +56,7 @@ TEST(SettingsRows, TheMarksAreC1ToC80) {
     EXPECT_THROW(settings::mark(81), std::out_of_range);
 }
 
-TEST(SettingsBatch, IsStoredInOneWriteUnderTheWritersSpelling) {
+TEST(SettingsBatch, IsStoredInOneWrite) {
     fake::FakeStore store;
     SettingsBatch batch;
     batch.put(settings::playersname, "Ann");
