@@ -102,7 +102,9 @@ TEST(StoreReads, EachOperationOpensTheStoreOnce) {
     const std::string name = w.store.fileFor(kAppTitle).section(QLatin1Char('/'), -1).toStdString();
     const int watch = inotify_init1(IN_NONBLOCK);
     ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, dir.path().toLocal8Bit().constData(), IN_OPEN), 0);
+    // Closes too: the queue folds an event into an unread one just like it,
+    // and an open is then followed by a close before the next open.
+    ASSERT_GE(inotify_add_watch(watch, dir.path().toLocal8Bit().constData(), IN_OPEN | IN_CLOSE), 0);
     struct Operation {
         const char* what;
         std::function<void()> run;
