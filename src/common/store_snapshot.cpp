@@ -1,22 +1,16 @@
 #include "common/store_snapshot.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace keno {
-namespace {
 
-std::string folded(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return out;
-}
-
-}  // namespace
-
-std::pair<std::string, std::string> StoreSnapshot::name(std::string_view section, std::string_view key) {
-    return {folded(section), folded(key)};
+std::string StoreSnapshot::name(std::string_view section, std::string_view key) {
+    std::string folded;
+    folded.reserve(section.size() + 1 + key.size());
+    folded.append(section).push_back('\0');
+    folded.append(key);
+    for (char& ch : folded) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return folded;
 }
 
 void StoreSnapshot::put(std::string_view section, std::string_view key, std::string value) {

@@ -3,10 +3,9 @@
 // moment, read from the store in one look: an operation that needs several
 // keys (the settings window's load, Last Game) reads the store once.
 
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <unordered_map>
 
 namespace keno {
 
@@ -20,8 +19,9 @@ public:
     std::size_t size() const { return values_.size(); }
 
 private:
-    static std::pair<std::string, std::string> name(std::string_view section, std::string_view key);
-    std::map<std::pair<std::string, std::string>, std::string> values_;
+    // "section", a zero byte, "key", folded to lower case.
+    static std::string name(std::string_view section, std::string_view key);
+    std::unordered_map<std::string, std::string> values_;
 };
 
 }  // namespace keno

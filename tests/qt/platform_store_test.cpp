@@ -174,6 +174,16 @@ TEST_F(SettingsStore, NamesEditedInAnotherCaseAreFound) {
     EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "SOUND"), "0");
 }
 
+// A twin of a name in another case, edited in beside the game's own, gives
+// way to it when read and when the store is next written.
+TEST_F(SettingsStore, TheGamesSpellingWinsOverATwin) {
+    writeFile(store.fileFor(kApp), "[Options]\nSound=1\n[options]\nsound=0\n");
+    EXPECT_EQ(store.get(kApp, "options", "sound"), "0");
+    store.set(kApp, "options", "delay", "70");
+    EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "sound"), "0");
+    EXPECT_EQ(fileText(), QStringLiteral("[options]\ndelay=70\nsound=0\n"));
+}
+
 TEST_F(SettingsStore, AStoreKeptElsewhereThroughALinkStaysALink) {
     QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath(QStringLiteral("keno.ini"));

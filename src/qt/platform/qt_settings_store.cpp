@@ -37,51 +37,52 @@ keno::StoreError failure(const QString& what, const QString& file) {
 
 std::string localPath(const QString& file) { return QFile::encodeName(file).toStdString(); }
 
-// A folder of the store's own for QSettings to work in, in the system's
-// temporary folder and never beside the store, removed with all that
-// QSettings left in it.
-struct PrivateFolder {
-    QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/corvana-keno-store-XXXXXX")};
-    QString ini() const { return dir.filePath(QStringLiteral("store.ini")); }
+// QSettings over a private copy of the store's bytes, in a folder of its own
+// in the system's temporary folder, never beside the store, and removed
+// with all that QSettings leaves in it. Bytes that are not INI text give an
+// empty file instead, so that a damaged store reads as empty and the next
+// write replaces it whole.
+class PrivateSettings {
+public:
+    explicit PrivateSettings(const QByteArray& bytes)
+        : m_dir(QDir::tempPath() + QStringLiteral("/corvana-keno-store-XXXXXX")) {
+        if (!m_dir.isValid()) return;
+        QFile copy(m_dir.filePath(QStringLiteral("store.ini")));
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush()) return;
+        copy.close();
+        m_ini.emplace(copy.fileName(), QSettings::IniFormat);
+        m_keys = m_ini->allKeys();
+        if (m_ini->status() == QSettings::NoError) return;
+        // A name of its own: QSettings keeps what it read of a file by its name.
+        m_keys.clear();
+        m_ini.emplace(m_dir.filePath(QStringLiteral("fresh.ini")), QSettings::IniFormat);
+    }
+    // False when no copy could be made: the bytes could not be looked at.
+    bool made() const { return m_ini.has_value(); }
+    QSettings& ini() { return *m_ini; }
+    // The keys the copy held, a name edited by hand in another case before
+    // the game's own spelling, so that the game's, taken after, wins.
+    QStringList keysGameSpellingLast() const {
+        QStringList ordered;
+        for (const bool gameSpelling : {false, true})
+            for (const QString& key : m_keys)
+                if ((key == key.toLower()) == gameSpelling) ordered.append(key);
+        return ordered;
+    }
+    // The INI text as QSettings writes it; nullopt when it could not.
+    std::optional<QByteArray> text() {
+        m_ini->sync();
+        if (m_ini->status() != QSettings::NoError) return std::nullopt;
+        QFile written(m_ini->fileName());
+        if (!written.open(QIODevice::ReadOnly)) return std::nullopt;
+        return written.readAll();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::optional<QSettings> m_ini;
+    QStringList m_keys;
 };
-
-// The values of INI text; nullopt when no private copy could be made to
-// parse. Text that is not INI gives no values.
-std::optional<QHash<QString, QString>> parse(const QByteArray& bytes) {
-    QHash<QString, QString> values;
-    if (bytes.isEmpty()) return values;
-    PrivateFolder work;
-    QFile copy(work.ini());
-    if (!work.dir.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() ||
-        !copy.flush())
-        return std::nullopt;
-    copy.close();
-    QSettings ini(work.ini(), QSettings::IniFormat);
-    const QStringList keys = ini.allKeys();
-    if (ini.status() != QSettings::NoError) return values;
-    for (const QString& key : keys) {
-        // Names edited by hand in another case meet the game's; the
-        // game's own spelling wins over such a twin.
-        const QString name = key.toLower();
-        if (key == name || !values.contains(name)) values.insert(name, textOf(ini.value(key)));
-    }
-    return values;
-}
-
-// The INI text of the values; nullopt when QSettings could not write it.
-std::optional<QByteArray> format(const QHash<QString, QString>& values) {
-    PrivateFolder work;
-    if (!work.dir.isValid()) return std::nullopt;
-    {
-        QSettings ini(work.ini(), QSettings::IniFormat);
-        for (auto it = values.cbegin(); it != values.cend(); ++it) ini.setValue(it.key(), it.value());
-        ini.sync();
-        if (ini.status() != QSettings::NoError) return std::nullopt;
-    }
-    QFile written(work.ini());
-    if (!written.open(QIODevice::ReadOnly)) return std::nullopt;
-    return written.readAll();
-}
 
 }  // namespace
 
@@ -98,32 +99,27 @@ QString QtSettingsStore::fileFor(std::string_view app) const {
     return QDir(m_directory).filePath(name + QStringLiteral(".ini"));
 }
 
-QtSettingsStore::Contents QtSettingsStore::read(const QString& file) {
-    Contents contents;
+std::optional<QByteArray> QtSettingsStore::bytesOf(const QString& file) {
     const keno::FileContents found = keno::readRegularFile(localPath(file));
-    if (!found.exists) return contents;
-    if (!found.bytes) {
-        contents.readable = false;
-        return contents;
-    }
-    std::optional<QHash<QString, QString>> values =
-        parse(QByteArray(found.bytes->data(), static_cast<qsizetype>(found.bytes->size())));
-    if (!values) {
-        contents.readable = false;
-        return contents;
-    }
-    contents.values = std::move(*values);
-    return contents;
+    if (!found.exists) return QByteArray();
+    if (!found.bytes) return std::nullopt;
+    return QByteArray(found.bytes->data(), static_cast<qsizetype>(found.bytes->size()));
 }
 
 keno::StoreSnapshot QtSettingsStore::snapshot(std::string_view app) {
     keno::StoreSnapshot stored;
-    const Contents contents = read(fileFor(app));
-    for (auto it = contents.values.cbegin(); it != contents.values.cend(); ++it) {
+    const std::optional<QByteArray> bytes = bytesOf(fileFor(app));
+    if (!bytes || bytes->isEmpty()) return stored;
+    PrivateSettings settings(*bytes);
+    if (!settings.made()) return stored;
+    for (const QString& key : settings.keysGameSpellingLast()) {
         // Only "section/key": a key outside any section, or in a nested
         // group, is none of the game's.
-        const QStringList parts = it.key().split(QLatin1Char('/'));
-        if (parts.size() == 2) stored.put(parts[0].toStdString(), parts[1].toStdString(), it.value().toStdString());
+        const QString name = key.toLower();
+        const qsizetype slash = name.indexOf(QLatin1Char('/'));
+        if (slash > 0 && name.indexOf(QLatin1Char('/'), slash + 1) < 0)
+            stored.put(name.left(slash).toStdString(), name.mid(slash + 1).toStdString(),
+                       textOf(settings.ini().value(key)).toStdString());
     }
     return stored;
 }
@@ -131,11 +127,23 @@ keno::StoreSnapshot QtSettingsStore::snapshot(std::string_view app) {
 void QtSettingsStore::setAll(std::string_view app, std::span<const keno::StoreValue> values) {
     const QString file = fileFor(app);
     if (!QDir().mkpath(m_directory)) throw failure(QStringLiteral("cannot create the settings directory for"), file);
-    Contents merged = read(file);
-    if (!merged.readable) throw failure(QStringLiteral("cannot read the settings file"), file);
-    for (const keno::StoreValue& v : values)
-        merged.values.insert(keyPath(v.section, v.key), QString::fromStdString(v.value));
-    const std::optional<QByteArray> text = format(merged.values);
+    const std::optional<QByteArray> bytes = bytesOf(file);
+    if (!bytes) throw failure(QStringLiteral("cannot read the settings file"), file);
+    // The new values go into a copy of the file's own text: one parse, and
+    // what the game does not know is kept as it was.
+    PrivateSettings settings(*bytes);
+    if (!settings.made()) throw failure(QStringLiteral("cannot check the settings file"), file);
+    QSettings& ini = settings.ini();
+    // Names edited by hand in another case are stored in the game's.
+    for (const QString& key : settings.keysGameSpellingLast()) {
+        const QString name = key.toLower();
+        if (key == name) continue;
+        const QVariant value = ini.value(key);
+        ini.remove(key);
+        if (!ini.contains(name)) ini.setValue(name, textOf(value));
+    }
+    for (const keno::StoreValue& v : values) ini.setValue(keyPath(v.section, v.key), QString::fromStdString(v.value));
+    const std::optional<QByteArray> text = settings.text();
     if (!text) throw failure(QStringLiteral("cannot write the settings file"), file);
     if (!keno::replaceFile(localPath(file), std::string_view(text->constData(), static_cast<std::size_t>(text->size()))))
         throw failure(QStringLiteral("cannot replace the settings file"), file);

@@ -12,8 +12,9 @@
 // in a private folder; the bytes then replace the store file in one step,
 // as a saved game is replaced (common/whole_file.h).
 
-#include <QHash>
+#include <QByteArray>
 #include <QString>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,14 +47,10 @@ public:
     static QString defaultDirectory();
 
 private:
-    // An application's values as its file holds them now.
-    struct Contents {
-        // False when something is at the file's place that could not be
-        // read: it reads as empty, but is not written over.
-        bool readable = true;
-        QHash<QString, QString> values;  // "section/key", lower-cased
-    };
-    static Contents read(const QString& file);
+    // The file's bytes, empty when there is no file; nullopt when something
+    // is at its place that could not be read: it reads as empty, but is not
+    // written over.
+    static std::optional<QByteArray> bytesOf(const QString& file);
 
     QString m_directory;
 };
