@@ -8,9 +8,9 @@
 // it shares one cache per file across the process, parses sections lazily,
 // reports a damaged file only to the first reader, and leaves temporaries
 // and a lock beside the file it writes. The store therefore hands it a
-// private copy of the file's bytes to parse, and has it write the new text
-// in a private folder; the bytes then replace the store file in one step,
-// as a saved game is replaced (common/whole_file.h).
+// private copy of the file's bytes, in a folder of its own, to parse and,
+// for a write, to change; the changed text then replaces the store file in
+// one step, as a saved game is replaced (common/whole_file.h).
 
 #include <QByteArray>
 #include <QString>
