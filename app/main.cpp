@@ -6,12 +6,16 @@
 #include "common/global.h"
 #include "common/registry.h"
 #include "shell/frmtip.h"
+#include "qt/platform/store_lock.h"
 #include "qt/qt_platform.h"
 #include "qt/view/guarded_call.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(keno::kAppTitle));
+    // Static, so that the lock goes with every way out, std::exit included.
+    static const keno::qtui::StoreLock storeLock;
+    if (!storeLock.owned()) return keno::qtui::StoreLock::refuse();
 
     keno::qtui::QtPlatform qt;
     qt.views.setOnLastWindowGone([] { QApplication::quit(); });

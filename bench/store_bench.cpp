@@ -1,12 +1,15 @@
 // The quit's save through the real settings store on disk: the settings
 // window's savesession, all 89 values, with a new game each time.
 // Goal: under 10 ms, one replacement of the store file per save.
+// And Last Game and the quit's save on a store grown to 40 MB by hand: each
+// reads the file once, so the time is that of one read and parse.
 //   cmake --build BUILD --target keno_store_bench && BUILD/bench/keno_store_bench
 
 #include <benchmark/benchmark.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <string>
@@ -58,5 +61,38 @@ void BM_QuitSave(benchmark::State& state) {
     state.counters["replacements_per_save"] = static_cast<double>(replaced) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_QuitSave)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A store of the game's values followed by 40 MB of keys of no concern to
+// the game, as an edit or another tool might leave it.
+void growStore(const QString& file) {
+    QFile f(file);
+    f.open(QIODevice::Append);
+    f.write("[other]\n");
+    const QByteArray line = QByteArray("key") + QByteArray(40, 'x') + "=" + QByteArray(60, 'y') + "\n";
+    for (qint64 written = 0; written < 40 * 1024 * 1024; written += line.size()) {
+        f.write(QByteArray::number(written) + line);
+    }
+}
+
+void BM_LargeStore(benchmark::State& state) {
+    QTemporaryDir dir;
+    keno::qtui::QtPlatform qt(dir.path());
+    keno::Global g;
+    keno::Registry registry(g, qt.platform);
+    keno::Options& options = registry.get<keno::Options>();
+    g.gametype = keno::gamenew;
+    options.savesession();
+    growStore(qt.store.fileFor(keno::kAppTitle));
+    const bool lastGame = state.range(0) == 0;
+    state.SetLabel(lastGame ? "Last Game" : "quit save");
+    for (auto _ : state) {
+        if (lastGame) {
+            benchmark::DoNotOptimize(options.getchecks());
+        } else {
+            options.savesession();
+        }
+    }
+}
+BENCHMARK(BM_LargeStore)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

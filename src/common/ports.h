@@ -11,6 +11,7 @@
 
 #include "errors.h"
 #include "numbers.h"
+#include "store_snapshot.h"
 
 namespace keno {
 
@@ -118,14 +119,20 @@ struct StoreValue {
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
-    // Names are compared without regard to case. A missing key gives "", and
-    // so does every key of a store that cannot be read.
-    virtual std::string get(std::string_view app, std::string_view section, std::string_view key) = 0;
+    // All of an application's values, read from the store in one look.
+    // Names are compared without regard to case. A store that cannot be
+    // read gives no values.
+    virtual StoreSnapshot snapshot(std::string_view app) = 0;
     // Stores all the values as one: afterwards, even after the program is
     // killed part-way, the store holds either all of them or none. Throws
     // StoreError when they cannot be written; the store then holds what it
     // held before.
     virtual void setAll(std::string_view app, std::span<const StoreValue> values) = 0;
+
+    // One value, from a look of its own; a missing key gives "".
+    std::string get(std::string_view app, std::string_view section, std::string_view key) {
+        return snapshot(app).get(section, key);
+    }
     void set(std::string_view app, std::string_view section, std::string_view key, std::string_view value) {
         const StoreValue one{std::string(section), std::string(key), std::string(value)};
         setAll(app, std::span<const StoreValue>(&one, 1));

@@ -62,8 +62,10 @@ void Options::form_load() {
     Global& g = this->g();
     if (g.credits < 20) control("automenu").setEnabled(false);
     setPicture("optionback");
-    readlastsession();
-    getoptions();
+    // One look at the store for all that the window reads from it.
+    const StoreSnapshot stored = platform().store.snapshot(kAppTitle);
+    readlastsession(stored);
+    getoptions(stored);
     control("cmdOK").setEnabled(false);
 }
 

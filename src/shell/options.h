@@ -24,6 +24,7 @@
 namespace keno {
 
 class SettingsBatch;
+class StoreSnapshot;
 
 class Options final : public Form {
 public:
@@ -43,7 +44,7 @@ public:
     void printer_click();
 
     // --- settings store and quitting
-    void getoptions();
+    void getoptions(const StoreSnapshot& stored);
     // The four totals and the 80 marks stored at the last quit. All or
     // nothing: when any stored value is damaged, nothing changes and false
     // is returned.
@@ -120,7 +121,7 @@ protected:
 private:
     // "lastcredits" and "previousgame", read once when the window is made,
     // so that every Last Game of the run restores the state of the last quit.
-    void readlastsession();
+    void readlastsession(const StoreSnapshot& stored);
     // Back to the desktop size measured at start-up.
     void restoreDesktop();
     void showStatistics();

@@ -2,6 +2,9 @@
 // settings window is made, the game state read by Last Game, and the quit,
 // which saves both when a game is on the board.
 //
+// Each of these reads the store once, whatever number of keys it needs: a
+// store grown large by hand costs one read per operation, not one per key.
+//
 // Every key, its section, default and bounds are in settings_schema.h. A
 // value edited into something the game never writes (not a number, out of
 // range, a fraction where a count belongs) is never taken as it stands:
@@ -18,28 +21,26 @@
 
 namespace keno {
 
-void Options::readlastsession() {
+void Options::readlastsession(const StoreSnapshot& stored) {
     Global& g = this->g();
-    SettingsStore& store = platform().store;
     const NumberSeparators numbers = platform().locale.separators();
-    const std::optional<Double> lastcredits = readSetting(store, numbers, settings::lastcredits);
+    const std::optional<Double> lastcredits = readSetting(stored, numbers, settings::lastcredits);
     lastcreditsDamaged_ = !lastcredits;
     g.lastcredits = lastcredits.value_or(0);
-    g.gameplayed = static_cast<Integer>(readSettingOrDefault(store, numbers, settings::previousgame));
+    g.gameplayed = static_cast<Integer>(readSettingOrDefault(stored, numbers, settings::previousgame));
     if (g.gameplayed == 0) control("lastgame").setEnabled(false);
 }
 
-void Options::getoptions() {
+void Options::getoptions(const StoreSnapshot& stored) {
     Global& g = this->g();
-    SettingsStore& store = platform().store;
     const NumberSeparators numbers = platform().locale.separators();
 
-    const bool silent = readSettingOrDefault(store, numbers, settings::sound) == soundsilent;
+    const bool silent = readSettingOrDefault(stored, numbers, settings::sound) == soundsilent;
     control("soundon").setChecked(!silent);
     control("soundoff").setChecked(silent);
     g.soundflag = silent ? soundsilent : soundplay;
 
-    g.drawdelay = static_cast<Long>(readSettingOrDefault(store, numbers, settings::delay));
+    g.drawdelay = static_cast<Long>(readSettingOrDefault(stored, numbers, settings::delay));
 
     Screen& screen = platform().screen;
     move((screen.width() - row().width) / 2, (screen.height() - row().height) / 2);
@@ -53,16 +54,16 @@ void Options::getoptions() {
 
 bool Options::getchecks() {
     Global& g = this->g();
-    SettingsStore& store = platform().store;
+    const StoreSnapshot stored = platform().store.snapshot(kAppTitle);
     const NumberSeparators numbers = platform().locale.separators();
-    const std::optional<Double> totalbet = readSetting(store, numbers, settings::totalbet);
-    const std::optional<Double> coinsout = readSetting(store, numbers, settings::coinsout);
-    const std::optional<Double> hopper2 = readSetting(store, numbers, settings::hopper2);
-    const std::optional<Double> totaldeals = readSetting(store, numbers, settings::totaldeals);
+    const std::optional<Double> totalbet = readSetting(stored, numbers, settings::totalbet);
+    const std::optional<Double> coinsout = readSetting(stored, numbers, settings::coinsout);
+    const std::optional<Double> hopper2 = readSetting(stored, numbers, settings::hopper2);
+    const std::optional<Double> totaldeals = readSetting(stored, numbers, settings::totaldeals);
     if (!totalbet || !coinsout || !hopper2 || !totaldeals) return false;
     std::array<Single, kSpots + 1> checks{};
     for (int n = 1; n <= kSpots; ++n) {
-        const std::optional<double> mark = readSetting(store, numbers, settings::mark(n));
+        const std::optional<double> mark = readSetting(stored, numbers, settings::mark(n));
         if (!mark) return false;
         checks[static_cast<std::size_t>(n)] = static_cast<Single>(*mark);
     }

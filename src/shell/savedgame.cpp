@@ -1,21 +1,11 @@
 #include "shell/savedgame.h"
 
 #include <charconv>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <system_error>
-#include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "common/numbers.h"
+#include "common/whole_file.h"
 
 namespace keno {
 namespace {
@@ -191,141 +181,20 @@ SavedGameRead parseSavedGame(std::string_view text, Integer secret, Integer cryp
     return result;
 }
 
-namespace {
-
-namespace fs = std::filesystem;
-
-// A descriptor closed when it goes out of scope.
-class FileHandle {
-public:
-    explicit FileHandle(int fd = -1) : fd_(fd) {}
-    ~FileHandle() { close(); }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return fd_; }
-    bool close() {
-        const int fd = std::exchange(fd_, -1);
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-// The file a chain of symbolic links leads to, so that the save replaces
-// that file and the links stay as the player made them. nullopt for a
-// chain that cannot be read or loops.
-std::optional<fs::path> followLinks(fs::path path) {
-    constexpr int kMaxHops = 40;
-    for (int hop = 0; hop < kMaxHops; ++hop) {
-        std::error_code ec;
-        const fs::file_status status = fs::symlink_status(path, ec);
-        if (ec && ec != std::errc::no_such_file_or_directory) return std::nullopt;
-        if (!fs::is_symlink(status)) return path;
-        const fs::path to = fs::read_symlink(path, ec);
-        if (ec) return std::nullopt;
-        path = to.is_absolute() ? to : path.parent_path() / to;
-    }
-    return std::nullopt;
-}
-
-// Whether the existing file may be written over, as opening it for output
-// would find. A file without any write permission counts as read-only even
-// for a user the system would let write it anyway (the superuser): the
-// player marked it so.
-bool mayOverwrite(const fs::path& target, const struct stat& info) {
-    if (!S_ISREG(info.st_mode)) return false;
-    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-    FileHandle probe(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    return probe.get() >= 0;
-}
-
-// A new file in `folder` under a name that no file had: made with O_EXCL,
-// so whatever the player keeps beside the game is never touched.
-int createFresh(const fs::path& folder, const std::string& stem, fs::path& made) {
-    std::random_device entropy;
-    constexpr int kAttempts = 64;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%08x%08x", entropy(), entropy());
-        made = folder / ("." + stem + suffix);
-        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
-bool writeWhole(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// The rename is kept over a crash only once the folder itself is on disk.
-void syncFolder(const fs::path& folder) {
-    FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
-}
-
-}  // namespace
-
 bool writeSavedGameFile(const std::string& path, const SavedGame& game) {
-    if (path.empty()) return false;
-    const std::optional<fs::path> resolved = followLinks(fs::path(path));
-    if (!resolved || !resolved->has_filename()) return false;
-    const fs::path& target = *resolved;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-
-    struct stat existing{};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT) return false;
-    if (exists && !mayOverwrite(target, existing)) return false;
-
-    fs::path temp;
-    FileHandle out(createFresh(folder, target.filename().string(), temp));
-    if (out.get() < 0) return false;
-    const auto fail = [&] {
-        out.close();
-        ::unlink(temp.c_str());
-        return false;
-    };
-    if (exists) {
-        // The replaced file keeps its permissions and, where allowed, its owner.
-        ::fchmod(out.get(), existing.st_mode & 07777);
-        const bool otherOwner = existing.st_uid != ::geteuid() || existing.st_gid != ::getegid();
-        if (otherOwner && ::fchown(out.get(), existing.st_uid, existing.st_gid) != 0) {
-            // Not ours to give away: the new file stays the saver's.
-        }
-    }
-    const std::string text = formatSavedGame(game);
-    if (!writeWhole(out.get(), text) || ::fsync(out.get()) != 0 || !out.close()) return fail();
-    if (::rename(temp.c_str(), target.c_str()) != 0) return fail();
-    syncFolder(folder);
-    return true;
+    return replaceFile(path, formatSavedGame(game));
 }
 
 std::optional<std::string> readSavedGameFile(const std::string& path) {
-    if (path.empty()) return std::nullopt;
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
     // Only the start of a larger file is read: the values are taken from
     // the start, and a file of any size is read in no time.
-    std::string text(kSavedGameReadLimit + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return std::nullopt;
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kSavedGameReadLimit) {
+    std::optional<std::string> text = readRegularFile(path, kSavedGameReadLimit + 1).bytes;
+    if (text && text->size() > kSavedGameReadLimit) {
         // A value cut off at the end of what was read is no value at all:
         // its first digits alone would read as another number.
-        text.resize(kSavedGameReadLimit);
-        const std::size_t kept = text.find_last_of(" \t,\r\n");
-        text.resize(kept == std::string::npos ? 0 : kept + 1);
+        text->resize(kSavedGameReadLimit);
+        const std::size_t kept = text->find_last_of(" \t,\r\n");
+        text->resize(kept == std::string::npos ? 0 : kept + 1);
     }
     return text;
 }

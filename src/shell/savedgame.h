@@ -86,13 +86,11 @@ struct SavedGameRead {
 // it holds credits to play with.
 SavedGameRead parseSavedGame(std::string_view text, Integer secret, Integer crypt);
 
-// File access, false or nullopt on any failure. The write follows symbolic
-// links to the file they name, refuses a target that could not be opened for
-// output (read-only, a folder), and writes a new file under a fresh name
-// beside it, synced before it replaces the target: a failed save never
+// File access, false or nullopt on any failure. The write replaces the
+// file in one step (replaceFile in common/whole_file.h): a failed save never
 // leaves a half-written game where a good one was, nor touches any other
-// file. The read takes only the first kSavedGameReadLimit bytes, less a
-// value cut off at that end.
+// file. The read takes only a regular file, and only its first
+// kSavedGameReadLimit bytes, less a value cut off at that end.
 bool writeSavedGameFile(const std::string& path, const SavedGame& game);
 std::optional<std::string> readSavedGameFile(const std::string& path);
 

@@ -17,7 +17,7 @@ const Setting& mark(int n) {
         for (int i = 1; i <= kSpots; ++i) {
             const auto at = static_cast<std::size_t>(i);
             r.names[at] = "c" + std::to_string(i);
-            r.settings[at] = Setting{r.names[at], "Options", "Options", SettingType::Amount, checkoff, checkoff, checkon};
+            r.settings[at] = Setting{r.names[at], "Options", SettingType::Amount, checkoff, checkoff, checkon};
         }
         return r;
     }();
@@ -32,8 +32,9 @@ bool isBlankText(std::string_view s) { return s.find_first_not_of(" \t") == std:
 
 }  // namespace
 
-std::optional<double> readSetting(SettingsStore& store, const NumberSeparators& numbers, const Setting& setting) {
-    const std::string text = store.get(kAppTitle, setting.section, setting.key);
+std::optional<double> readSetting(const StoreSnapshot& stored, const NumberSeparators& numbers,
+                                  const Setting& setting) {
+    const std::string text = stored.get(setting.section, setting.key);
     if (isBlankText(text)) return setting.byDefault;
     std::optional<double> value;
     if (setting.type == SettingType::Whole) {
@@ -46,18 +47,26 @@ std::optional<double> readSetting(SettingsStore& store, const NumberSeparators& 
     return value;
 }
 
+double readSettingOrDefault(const StoreSnapshot& stored, const NumberSeparators& numbers, const Setting& setting) {
+    return readSetting(stored, numbers, setting).value_or(setting.byDefault);
+}
+
+std::string readTextSetting(const StoreSnapshot& stored, const Setting& setting) {
+    return stored.get(setting.section, setting.key);
+}
+
 double readSettingOrDefault(SettingsStore& store, const NumberSeparators& numbers, const Setting& setting) {
-    return readSetting(store, numbers, setting).value_or(setting.byDefault);
+    return readSettingOrDefault(store.snapshot(kAppTitle), numbers, setting);
 }
 
 std::string readTextSetting(SettingsStore& store, const Setting& setting) {
-    return store.get(kAppTitle, setting.section, setting.key);
+    return readTextSetting(store.snapshot(kAppTitle), setting);
 }
 
 void SettingsBatch::put(const Setting& setting, double value) { put(setting, plainText(value)); }
 
 void SettingsBatch::put(const Setting& setting, std::string_view text) {
-    values_.push_back({std::string(setting.writeSection), std::string(setting.key), std::string(text)});
+    values_.push_back({std::string(setting.section), std::string(setting.key), std::string(text)});
 }
 
 void SettingsBatch::commit(SettingsStore& store) const { store.setAll(kAppTitle, values_); }

@@ -1,8 +1,12 @@
 #pragma once
-// Every key of the settings store, held once: its name, its section as the
-// game spells it, how its text is read, its default and the values the game
-// takes. The windows read and write the store only through these rows, and a
-// save of several values goes to the store as one write.
+// Every key of the settings store, held once: its name, its section, how its
+// text is read, its default and the values the game takes. The windows read
+// and write the store only through these rows, and a save of several values
+// goes to the store as one write.
+//
+// All the keys live in one section, spelled "options" for some and "Options"
+// for others. The store compares names without regard to case, so both
+// spellings reach the same values and each row needs only one.
 
 #include <limits>
 #include <optional>
@@ -25,8 +29,7 @@ enum class SettingType {
 
 struct Setting {
     std::string_view key;
-    std::string_view section;       // as the readers spell it
-    std::string_view writeSection;  // as the writers spell it
+    std::string_view section;
     SettingType type;
     // What a missing key reads as, and what a value the game cannot take
     // falls back to where its reader does not refuse it.
@@ -42,22 +45,22 @@ inline constexpr double kIntegerLow = std::numeric_limits<Integer>::min();
 inline constexpr double kIntegerHigh = std::numeric_limits<Integer>::max();
 inline constexpr double kNoCeiling = std::numeric_limits<double>::max();
 
-inline constexpr Setting fullmode{"fullmode", "options", "options", SettingType::Whole, 0, kIntegerLow, kIntegerHigh};
+inline constexpr Setting fullmode{"fullmode", "options", SettingType::Whole, 0, kIntegerLow, kIntegerHigh};
 // Only 0 and 1 mean anything: another value would silence the game while On
 // stays checked.
-inline constexpr Setting sound{"sound", "Options", "Options", SettingType::Whole, soundplay, soundplay, soundsilent};
+inline constexpr Setting sound{"sound", "Options", SettingType::Whole, soundplay, soundplay, soundsilent};
 // The speed bar's range; 0 (a missing key too) gives the default pause.
-inline constexpr Setting delay{"delay", "options", "options", SettingType::Whole, 50, 1, 500};
-inline constexpr Setting previousgame{"previousgame", "options", "options", SettingType::Whole, 0, kIntegerLow,
+inline constexpr Setting delay{"delay", "options", SettingType::Whole, 50, 1, 500};
+inline constexpr Setting previousgame{"previousgame", "options", SettingType::Whole, 0, kIntegerLow,
                                       kIntegerHigh};
-inline constexpr Setting lastcredits{"lastcredits", "options", "options", SettingType::Amount, 0, 0, kNoCeiling};
-inline constexpr Setting coinsout{"coinsout", "options", "options", SettingType::Amount, 0, 0, kNoCeiling};
-inline constexpr Setting totalbet{"totalbet", "options", "options", SettingType::Amount, 0, 0, kNoCeiling};
-inline constexpr Setting hopper2{"hopper2", "options", "options", SettingType::Amount, 0, 0, kNoCeiling};
-inline constexpr Setting totaldeals{"totaldeals", "options", "options", SettingType::Amount, 0, 0, kNoCeiling};
-inline constexpr Setting license{"license", "Options", "Options", SettingType::Whole, 0,
+inline constexpr Setting lastcredits{"lastcredits", "options", SettingType::Amount, 0, 0, kNoCeiling};
+inline constexpr Setting coinsout{"coinsout", "options", SettingType::Amount, 0, 0, kNoCeiling};
+inline constexpr Setting totalbet{"totalbet", "options", SettingType::Amount, 0, 0, kNoCeiling};
+inline constexpr Setting hopper2{"hopper2", "options", SettingType::Amount, 0, 0, kNoCeiling};
+inline constexpr Setting totaldeals{"totaldeals", "options", SettingType::Amount, 0, 0, kNoCeiling};
+inline constexpr Setting license{"license", "Options", SettingType::Whole, 0,
                                  std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max()};
-inline constexpr Setting playersname{"playersname", "Options", "options", SettingType::Text, 0, 0, 0};
+inline constexpr Setting playersname{"playersname", "Options", SettingType::Text, 0, 0, 0};
 
 // The mark of spot n, 1 to 80: "c1" to "c80", 1 or 0.
 const Setting& mark(int n);
@@ -67,8 +70,13 @@ const Setting& mark(int n);
 // The stored value; the default when the key is missing or blank; nullopt
 // when the stored text is not a number the key can hold. A whole number is
 // read as the player writes one, in the player's regional separators.
-std::optional<double> readSetting(SettingsStore& store, const NumberSeparators& numbers, const Setting& setting);
+std::optional<double> readSetting(const StoreSnapshot& stored, const NumberSeparators& numbers,
+                                  const Setting& setting);
 // The same, with the default in place of a value that cannot be taken.
+double readSettingOrDefault(const StoreSnapshot& stored, const NumberSeparators& numbers, const Setting& setting);
+std::string readTextSetting(const StoreSnapshot& stored, const Setting& setting);
+
+// A single key, read from a look at the store of its own.
 double readSettingOrDefault(SettingsStore& store, const NumberSeparators& numbers, const Setting& setting);
 std::string readTextSetting(SettingsStore& store, const Setting& setting);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "common/numbers.h"
 #include "options_fixture.h"
 #include "shell/savedgame.h"
+
+#include <sys/stat.h>
 
 namespace keno {
 namespace {
@@ -122,6 +125,36 @@ TEST_F(SavedGameWindowTest, WhatIsSavedLoadsBackWhole) {
     EXPECT_EQ(b.c(47).picture(), "check_mark");
     EXPECT_FALSE(o.visible());
     EXPECT_TRUE(o.control("cmdOK").enabled());
+}
+
+// A game as the program saves it today, written out: credits 1234, its two
+// check values, marks on spots 3, 17, 42 and 80, and the four totals.
+// Players keep such files; a change to the check constants or to the format
+// would leave every one of them unloadable.
+constexpr const char* kSavedToday =
+    "1234,1630114,158121058,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+    "0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+    "0,1,2310,1544,620,715\r\n";
+
+TEST_F(SavedGameWindowTest, AGameSavedTodayLoadsAndIsSavedTheSameWay) {
+    const std::string path = dir.file("today.ksg");
+    writeAll(path, kSavedToday);
+    inPlay(7, {5});
+    load(path);
+    ASSERT_TRUE(fake.dialogs.messages.empty()) << fake.dialogs.messages[0].text;
+    EXPECT_EQ(g.credits, 1234);
+    std::vector<int> marked;
+    for (int n = 1; n <= kSpots; ++n)
+        if (g.checks[static_cast<std::size_t>(n)] == checkon) marked.push_back(n);
+    EXPECT_EQ(marked, (std::vector<int>{3, 17, 42, 80}));
+    EXPECT_EQ((std::vector<Double>{g.totalbet, g.coinsout, g.hopper2, g.totaldeals}),
+              (std::vector<Double>{2310, 1544, 620, 715}));
+    EXPECT_EQ(g.gametype, gameresumed);
+
+    const std::string again = dir.file("again.ksg");
+    options().show();
+    save(again);
+    EXPECT_EQ(readAll(again), kSavedToday);
 }
 
 TEST_F(SavedGameWindowTest, AFileSpreadOverLinesLoadsLikeOneLine) {
@@ -288,6 +321,43 @@ TEST_F(SavedGameWindowTest, AFileNamedLikeATemporaryOneSurvivesTheSave) {
     EXPECT_EQ(readAll(path), formatSavedGame(savedGameFrom(g)));
     EXPECT_EQ(readAll(path + ".tmp"), "the player's notes");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "nothing else is left";
+}
+
+// A save killed part-way leaves its hidden temporary beside the file. The
+// next save of that file removes it once it is stale, and leaves alone a
+// temporary still being written and those of other files.
+TEST_F(SavedGameWindowTest, TheNextSaveRemovesAKilledSavesTemporary) {
+    namespace fs = std::filesystem;
+    inPlay(80, {1});
+    const std::string path = dir.file("mine.ksg");
+    struct Left {
+        std::string name;
+        bool stale;
+        bool removed;
+    };
+    const std::vector<Left> cases{{".mine.ksg.00000000deadbeef", true, true},
+                                  {".mine.ksg.11111111deadbeef", false, false},
+                                  {".other.ksg.22222222deadbeef", true, false}};
+    for (const Left& c : cases) {
+        writeAll(dir.file(c.name), "half a game");
+        if (c.stale) fs::last_write_time(dir.file(c.name), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    save(path);
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    for (const Left& c : cases) EXPECT_EQ(fs::exists(dir.file(c.name)), !c.removed) << c.name;
+}
+
+// A pipe chosen in the open dialog is no saved game: it is refused at once
+// rather than waited on for a writer.
+TEST_F(SavedGameWindowTest, APipeIsRefusedWithoutWaiting) {
+    inPlay(80, {1});
+    const State before = state();
+    const std::string path = dir.file("pipe.ksg");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    load(path);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "The saved game " + path + " could not be read.");
+    EXPECT_EQ(state(), before);
 }
 
 TEST_F(SavedGameWindowTest, AReadOnlyFileIsNotReplaced) {

@@ -118,6 +118,31 @@ TEST_F(OptionsTest, AFirstRunStartsWithTheDefaults) {
     EXPECT_TRUE(fake.dialogs.messages.empty());
 }
 
+// A store grown large costs one read per operation, not one per key: the
+// window's load takes four keys, Last Game eighty-four, and the quit's save
+// reads nothing at all before its one write.
+TEST_F(OptionsTest, EachOperationReadsTheStoreOnce) {
+    store("previousgame", "1");
+    store("lastcredits", "90");
+    store("totaldeals", "12");
+    store("c7", "1", "Options");
+    Options& o = options();
+    EXPECT_EQ(fake.store.reads, 1) << "the window's load";
+
+    fake.store.reads = 0;
+    o.click("lastgame");
+    EXPECT_EQ(fake.store.reads, 1) << "Last Game";
+    EXPECT_EQ(g.totaldeals, 12);
+    EXPECT_EQ(g.checks[7], checkon);
+
+    fake.store.reads = 0;
+    fake.dialogs.answers.push_back(MsgResult::Yes);
+    o.click("exit");
+    ASSERT_TRUE(fake.program.ended);
+    EXPECT_EQ(fake.store.reads, 0) << "the quit's save";
+    EXPECT_EQ(fake.store.commits, 1);
+}
+
 TEST_F(OptionsTest, TheWindowIsCentredOnTheScreen) {
     fake.screen.w = 800;
     fake.screen.h = 600;
@@ -187,10 +212,7 @@ TEST_F(QuitTest, YesWithTheGameShownSavesEverything) {
         {"coinsout", "77"},   {"totalbet", "90"},  {"hopper2", "12"},     {"totaldeals", "45"},
         {"fullmode", "1"}};
     for (int n = 1; n <= kSpots; ++n) expected["c" + std::to_string(n)] = (n == 4 || n == 80) ? "1" : "0";
-    for (const auto& [key, value] : expected) {
-        EXPECT_EQ(stored(key, "options"), value) << key;
-        EXPECT_EQ(stored(key, "Options"), value) << key << ", either spelling";
-    }
+    for (const auto& [key, value] : expected) EXPECT_EQ(stored(key), value) << key;
     EXPECT_EQ(fake.store.values.size(), expected.size()) << "nothing else is written";
     EXPECT_EQ(fake.store.commits, 1) << "one write: a kill part-way leaves no mix of two games";
     ASSERT_FALSE(fake.display.changes.empty());

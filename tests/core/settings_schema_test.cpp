@@ -26,8 +26,9 @@ TEST_P(StoredSetting, ReadsAsItsRowSays) {
     const ReadCase& c = GetParam();
     fake::FakeStore store;
     if (c.stored) store.values[fake::FakeStore::path(kAppTitle, c.setting->section, c.setting->key)] = c.stored;
-    EXPECT_EQ(readSetting(store, fake::kEnglish, *c.setting), c.read);
-    EXPECT_EQ(readSettingOrDefault(store, fake::kEnglish, *c.setting), c.read.value_or(c.setting->byDefault));
+    const StoreSnapshot stored = store.snapshot(kAppTitle);
+    EXPECT_EQ(readSetting(stored, fake::kEnglish, *c.setting), c.read);
+    EXPECT_EQ(readSettingOrDefault(stored, fake::kEnglish, *c.setting), c.read.value_or(c.setting->byDefault));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +56,7 @@ TEST(SettingsRows, TheMarksAreC1ToC80) {
     EXPECT_THROW(settings::mark(81), std::out_of_range);
 }
 
-TEST(SettingsBatch, IsStoredInOneWriteUnderTheWritersSpelling) {
+TEST(SettingsBatch, IsStoredInOneWrite) {
     fake::FakeStore store;
     SettingsBatch batch;
     batch.put(settings::playersname, "Ann");

@@ -89,9 +89,18 @@ std::string FakeStore::path(std::string_view app, std::string_view section, std:
     return p;
 }
 
-std::string FakeStore::get(std::string_view app, std::string_view section, std::string_view key) {
-    auto it = values.find(path(app, section, key));
-    return it == values.end() ? std::string() : it->second;
+StoreSnapshot FakeStore::snapshot(std::string_view app) {
+    ++reads;
+    const std::string prefix = path(app, "", "");  // "app//"
+    const std::string_view mine(prefix.data(), prefix.size() - 1);
+    StoreSnapshot all;
+    for (const auto& [name, value] : values) {
+        if (name.compare(0, mine.size(), mine) != 0) continue;
+        const std::string_view rest = std::string_view(name).substr(mine.size());
+        const std::size_t slash = rest.find('/');
+        if (slash != std::string_view::npos) all.put(rest.substr(0, slash), rest.substr(slash + 1), value);
+    }
+    return all;
 }
 
 void FakeStore::setAll(std::string_view app, std::span<const StoreValue> batch) {

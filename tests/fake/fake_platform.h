@@ -129,12 +129,16 @@ public:
 
 class FakeStore final : public SettingsStore {
 public:
-    std::string get(std::string_view app, std::string_view section, std::string_view key) override;
+    StoreSnapshot snapshot(std::string_view app) override;
     void setAll(std::string_view app, std::span<const StoreValue> batch) override;
+    using SettingsStore::get;
     using SettingsStore::set;
     // Keys as "app/section/key", lower-cased.
     std::map<std::string, std::string> values;
     bool failWrites = false;
+    // How many looks at the store were taken, each reading all of an
+    // application's values.
+    int reads = 0;
     // How many writes reached the store, each stored whole.
     int commits = 0;
     static std::string path(std::string_view app, std::string_view section, std::string_view key);

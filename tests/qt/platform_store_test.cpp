@@ -1,5 +1,6 @@
 // The settings store on QSettings: names without regard to case, exact
-// values, atomic writes, and a store that cannot be written reported.
+// values, atomic writes that leave nothing beside the store, a store that
+// cannot be read or written reported, and the lock of the copy that owns it.
 
 #include <gtest/gtest.h>
 
@@ -7,16 +8,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "qt/platform/qt_settings_store.h"
+#include "qt/platform/store_lock.h"
 
 namespace {
 
@@ -166,6 +174,16 @@ TEST_F(SettingsStore, NamesEditedInAnotherCaseAreFound) {
     EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "SOUND"), "0");
 }
 
+// A twin of a name in another case, edited in beside the game's own, gives
+// way to it when read and when the store is next written.
+TEST_F(SettingsStore, TheGamesSpellingWinsOverATwin) {
+    writeFile(store.fileFor(kApp), "[Options]\nSound=1\n[options]\nsound=0\n");
+    EXPECT_EQ(store.get(kApp, "options", "sound"), "0");
+    store.set(kApp, "options", "delay", "70");
+    EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "sound"), "0");
+    EXPECT_EQ(fileText(), QStringLiteral("[options]\ndelay=70\nsound=0\n"));
+}
+
 TEST_F(SettingsStore, AStoreKeptElsewhereThroughALinkStaysALink) {
     QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath(QStringLiteral("keno.ini"));
@@ -230,6 +248,135 @@ TEST_F(SettingsStore, ADamagedFileThatCannotBeReplacedIsReported) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), damaged);
     EXPECT_EQ(store.get(kApp, "options", "playersname"), "");
+}
+
+// Runs `body` in a child process; its exit status, or -1 when it had not
+// ended after a generous while (it waits for something that never comes)
+// and was killed.
+int inChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    for (int tenth = 0; tenth < 100; ++tenth) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -1;
+}
+
+// A pipe at the store's place (a player's experiment, a tool gone wrong)
+// holds no settings: it reads as empty at once instead of waiting for a
+// writer that never comes, and a write is refused and leaves it a pipe.
+TEST_F(SettingsStore, APipeInTheStoresPlaceReadsEmptyWithoutWaiting) {
+    const QByteArray pipe = QFile::encodeName(store.fileFor(kApp));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    const QString folder = dir.path();
+    EXPECT_EQ(inChild([&folder] { return QtSettingsStore(folder).get(kApp, "options", "license") == "" ? 0 : 1; }), 0);
+    EXPECT_EQ(inChild([&folder] {
+                  try {
+                      QtSettingsStore(folder).set(kApp, "options", "license", "1");
+                  } catch (const keno::StoreError&) {
+                      return 0;
+                  }
+                  return 1;
+              }),
+              0);
+    struct stat info{};
+    ASSERT_EQ(lstat(pipe.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A write killed part-way leaves its hidden temporary; the next write
+// removes those that no live writer holds and that have not changed for a
+// while, and nothing else.
+TEST_F(SettingsStore, TheNextWriteRemovesTheStoresStaleTemporaries) {
+    const QString hidden = QStringLiteral(".corvana video keno.ini.");
+    struct Left {
+        const char* what;
+        QString name;
+        int ageSeconds;
+        bool heldByALiveWriter;
+        bool removed;
+    };
+    const std::vector<Left> cases{
+        {"a killed writer's temporary", hidden + QStringLiteral("0123456789abcdef"), 3600, false, true},
+        {"one written a moment ago", hidden + QStringLiteral("1123456789abcdef"), 0, false, false},
+        {"one a live writer holds", hidden + QStringLiteral("2123456789abcdef"), 3600, true, false},
+        {"another file's temporary", QStringLiteral(".other.ini.3123456789abcdef"), 3600, false, false},
+        {"a name that is no temporary's", hidden + QStringLiteral("backup"), 3600, false, false},
+        {"the player's own copy", QStringLiteral("corvana video keno.ini.backup"), 3600, false, false},
+    };
+    std::vector<int> held;
+    for (const Left& c : cases) {
+        const QString path = dir.filePath(c.name);
+        writeFile(path, "[options]\nlicense=1\n");
+        const std::time_t then = std::time(nullptr) - c.ageSeconds;
+        const timespec times[2] = {{then, 0}, {then, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        if (c.heldByALiveWriter) {
+            const int fd = open(QFile::encodeName(path).constData(), O_RDONLY);
+            ASSERT_EQ(flock(fd, LOCK_EX), 0);
+            held.push_back(fd);
+        }
+    }
+    store.set(kApp, "options", "sound", "1");
+    for (const Left& c : cases) EXPECT_EQ(QFile::exists(dir.filePath(c.name)), !c.removed) << c.what;
+    for (int fd : held) close(fd);
+}
+
+// A store kept elsewhere through a chain of links is written where the
+// chain ends, as a saved game is.
+TEST_F(SettingsStore, AChainOfLinksIsFollowedToTheStore) {
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("keno.ini"));
+    const QString middle = elsewhere.filePath(QStringLiteral("middle.ini"));
+    writeFile(target, "[options]\nsound=1\n");
+    ASSERT_TRUE(QFile::link(QStringLiteral("keno.ini"), middle));
+    ASSERT_TRUE(QFile::link(middle, store.fileFor(kApp)));
+    store.set(kApp, "options", "delay", "70");
+    EXPECT_EQ(QFileInfo(middle).symLinkTarget(), target);
+    EXPECT_TRUE(QFileInfo(store.fileFor(kApp)).isSymLink());
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[options]\ndelay=70\nsound=1\n"));
+}
+
+// --- the copy that owns the store
+
+TEST(StoreLock, OneCopyOwnsTheStoreUntilItEnds) {
+    QTemporaryDir dir;
+    {
+        keno::qtui::StoreLock first(dir.path());
+        EXPECT_TRUE(first.owned());
+        // A second copy is another process: the lock is the file's.
+        EXPECT_EQ(inChild([&dir] { return keno::qtui::StoreLock(dir.path()).owned() ? 1 : 0; }), 0);
+    }
+    EXPECT_EQ(inChild([&dir] { return keno::qtui::StoreLock(dir.path()).owned() ? 0 : 1; }), 0)
+        << "the next start after the first has ended";
+}
+
+TEST(StoreLock, ALockLeftByAKilledCopyIsTakenOver) {
+    QTemporaryDir dir;
+    const pid_t killed = fork();
+    if (killed == 0) {
+        keno::qtui::StoreLock lock(dir.path());
+        if (!lock.owned()) _exit(1);
+        kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    waitpid(killed, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(QFile::exists(QtSettingsStore(dir.path()).fileFor(kApp) + QStringLiteral(".lock")));
+    EXPECT_TRUE(keno::qtui::StoreLock(dir.path()).owned());
+}
+
+TEST(StoreLock, AFolderWhereNoLockCanBeMadeKeepsNoOneOut) {
+    QTemporaryDir scratch;
+    QFile blocker(scratch.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(keno::qtui::StoreLock(scratch.filePath(QStringLiteral("blocker/sub"))).owned());
 }
 
 }  // namespace

@@ -1,19 +1,27 @@
-// The game on the real settings store: the quit's save replaces the file
-// once, a kill at any moment leaves the last quit's game or the new one
-// whole, and a store file that cannot be parsed is replaced without a word.
+// The game on the real settings store: each operation opens the file once,
+// the quit's save replaces it once, a kill at any moment leaves the last
+// quit's game or the new one whole and nothing but the store's own
+// temporary beside it, and a store file that cannot be parsed is replaced
+// without a word.
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "fake/fake_platform.h"
 #include "machine/board.h"
@@ -63,6 +71,57 @@ std::map<std::string, std::string> storedNow(const QString& directory) {
     return values;
 }
 
+// The events on the file `name` in the watched folder since the last look.
+std::vector<std::uint32_t> eventsOn(int watch, const std::string& name) {
+    std::vector<std::uint32_t> events;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && name == event->name) events.push_back(event->mask);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return events;
+}
+
+long countOf(const std::vector<std::uint32_t>& events, std::uint32_t mask) {
+    return std::count_if(events.begin(), events.end(), [mask](std::uint32_t e) { return (e & mask) != 0; });
+}
+
+// A store of any size costs one read per operation, not one per key: Last
+// Game takes 84 keys, the window's load 4, and the quit's save merges 89.
+TEST(StoreReads, EachOperationOpensTheStoreOnce) {
+    QTemporaryDir dir;
+    {
+        StoreWorld w(dir.path());
+        playGeneration(w.g, 5);
+        w.registry.get<Options>().savesession();
+    }
+    StoreWorld w(dir.path());
+    const std::string name = w.store.fileFor(kAppTitle).section(QLatin1Char('/'), -1).toStdString();
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    // Closes too: the queue folds an event into an unread one just like it,
+    // and an open is then followed by a close before the next open.
+    ASSERT_GE(inotify_add_watch(watch, dir.path().toLocal8Bit().constData(), IN_OPEN | IN_CLOSE), 0);
+    struct Operation {
+        const char* what;
+        std::function<void()> run;
+    };
+    const std::vector<Operation> operations{
+        {"the settings window's load", [&w] { w.registry.get<Options>(); }},
+        {"Last Game", [&w] { w.registry.get<Options>().click("lastgame"); }},
+        {"the quit's save", [&w] { w.registry.get<Options>().savesession(); }},
+    };
+    for (const Operation& op : operations) {
+        op.run();
+        EXPECT_EQ(countOf(eventsOn(watch, name), IN_OPEN), 1) << op.what;
+    }
+    close(watch);
+    EXPECT_EQ(w.g.totaldeals, 5) << "Last Game restored the stored game";
+}
+
 TEST(QuitSave, ReplacesTheStoreFileOnceAndNeverWritesItInPlace) {
     QTemporaryDir dir;
     StoreWorld w(dir.path());
@@ -77,21 +136,10 @@ TEST(QuitSave, ReplacesTheStoreFileOnceAndNeverWritesItInPlace) {
     o.savesession();
 
     const std::string name = w.store.fileFor(kAppTitle).section(QLatin1Char('/'), -1).toStdString();
-    int replaced = 0, writtenInPlace = 0;
-    alignas(inotify_event) char buffer[64 * 1024];
-    for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;) {
-        for (char* at = buffer; at < buffer + got;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(at);
-            if (event->len > 0 && name == event->name) {
-                if (event->mask & IN_MOVED_TO) ++replaced;
-                if (event->mask & IN_CLOSE_WRITE) ++writtenInPlace;
-            }
-            at += sizeof(inotify_event) + event->len;
-        }
-    }
+    const std::vector<std::uint32_t> events = eventsOn(watch, name);
     close(watch);
-    EXPECT_EQ(replaced, 1);
-    EXPECT_EQ(writtenInPlace, 0);
+    EXPECT_EQ(countOf(events, IN_MOVED_TO), 1);
+    EXPECT_EQ(countOf(events, IN_CLOSE_WRITE), 0);
     EXPECT_EQ(storedNow(dir.path()), storedGeneration(2));
 }
 
@@ -137,6 +185,14 @@ TEST(QuitSave, AKillPartWayLeavesOneWholeGame) {
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
+
+        // What a kill may leave beside the store is the store's own hidden
+        // temporary, which a later write removes; nothing of the settings
+        // library's.
+        static const QRegularExpression ownTemporary(QStringLiteral("^\\.corvana video keno\\.ini\\.[0-9a-f]{16}$"));
+        for (const QString& entry : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            EXPECT_TRUE(entry == QStringLiteral("corvana video keno.ini") || ownTemporary.match(entry).hasMatch())
+                << entry.toStdString();
 
         const std::map<std::string, std::string> stored = storedNow(dir.path());
         const int k = std::stoi(stored.at("lastcredits"));

@@ -1,13 +1,15 @@
 #include "qt_settings_store.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryFile>
-#include <cstdio>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "common/whole_file.h"
 
 namespace keno::qtui {
 
@@ -33,6 +35,55 @@ keno::StoreError failure(const QString& what, const QString& file) {
     return keno::StoreError((what + QLatin1Char(' ') + file).toStdString());
 }
 
+std::string localPath(const QString& file) { return QFile::encodeName(file).toStdString(); }
+
+// QSettings over a private copy of the store's bytes, in a folder of its own
+// in the system's temporary folder, never beside the store, and removed
+// with all that QSettings leaves in it. Bytes that are not INI text give an
+// empty file instead, so that a damaged store reads as empty and the next
+// write replaces it whole.
+class PrivateSettings {
+public:
+    explicit PrivateSettings(const QByteArray& bytes)
+        : m_dir(QDir::tempPath() + QStringLiteral("/corvana-keno-store-XXXXXX")) {
+        if (!m_dir.isValid()) return;
+        QFile copy(m_dir.filePath(QStringLiteral("store.ini")));
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush()) return;
+        copy.close();
+        m_ini.emplace(copy.fileName(), QSettings::IniFormat);
+        m_keys = m_ini->allKeys();
+        if (m_ini->status() == QSettings::NoError) return;
+        // A name of its own: QSettings keeps what it read of a file by its name.
+        m_keys.clear();
+        m_ini.emplace(m_dir.filePath(QStringLiteral("fresh.ini")), QSettings::IniFormat);
+    }
+    // False when no copy could be made: the bytes could not be looked at.
+    bool made() const { return m_ini.has_value(); }
+    QSettings& ini() { return *m_ini; }
+    // The keys the copy held, a name edited by hand in another case before
+    // the game's own spelling, so that the game's, taken after, wins.
+    QStringList keysGameSpellingLast() const {
+        QStringList ordered;
+        for (const bool gameSpelling : {false, true})
+            for (const QString& key : m_keys)
+                if ((key == key.toLower()) == gameSpelling) ordered.append(key);
+        return ordered;
+    }
+    // The INI text as QSettings writes it; nullopt when it could not.
+    std::optional<QByteArray> text() {
+        m_ini->sync();
+        if (m_ini->status() != QSettings::NoError) return std::nullopt;
+        QFile written(m_ini->fileName());
+        if (!written.open(QIODevice::ReadOnly)) return std::nullopt;
+        return written.readAll();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::optional<QSettings> m_ini;
+    QStringList m_keys;
+};
+
 }  // namespace
 
 QtSettingsStore::QtSettingsStore(QString directory) : m_directory(std::move(directory)) {}
@@ -48,92 +99,54 @@ QString QtSettingsStore::fileFor(std::string_view app) const {
     return QDir(m_directory).filePath(name + QStringLiteral(".ini"));
 }
 
-QtSettingsStore::Snapshot QtSettingsStore::parse(const QByteArray& bytes, const QString& besideStore) {
-    Snapshot s;
-    s.bytes = bytes;
-    s.checked = true;
-    if (bytes.isEmpty()) return s;
-    // A copy of its own, so that what QSettings reports is about these
-    // bytes; in the temporary folder, else beside the store.
-    QTemporaryFile copy;
-    const auto made = [&bytes](QTemporaryFile& f) {
-        return f.open() && f.write(bytes) == bytes.size() && f.flush();
-    };
-    if (!made(copy)) {
-        copy.setFileTemplate(besideStore + QStringLiteral(".XXXXXX"));
-        if (!made(copy)) {
-            s.checked = false;
-            return s;
-        }
-    }
-    copy.close();
-    QSettings ini(copy.fileName(), QSettings::IniFormat);
-    const QStringList keys = ini.allKeys();
-    if (ini.status() != QSettings::NoError) return s;
-    for (const QString& key : keys) {
-        // Names edited by hand in another case meet the game's; the
-        // game's own spelling wins over such a twin.
+std::optional<QByteArray> QtSettingsStore::bytesOf(const QString& file) {
+    const keno::FileContents found = keno::readRegularFile(localPath(file));
+    if (!found.exists) return QByteArray();
+    if (!found.bytes) return std::nullopt;
+    return QByteArray(found.bytes->data(), static_cast<qsizetype>(found.bytes->size()));
+}
+
+keno::StoreSnapshot QtSettingsStore::snapshot(std::string_view app) {
+    keno::StoreSnapshot stored;
+    const std::optional<QByteArray> bytes = bytesOf(fileFor(app));
+    if (!bytes || bytes->isEmpty()) return stored;
+    PrivateSettings settings(*bytes);
+    if (!settings.made()) return stored;
+    for (const QString& key : settings.keysGameSpellingLast()) {
+        // Only "section/key": a key outside any section, or in a nested
+        // group, is none of the game's.
         const QString name = key.toLower();
-        if (key == name || !s.values.contains(name)) s.values.insert(name, textOf(ini.value(key)));
+        const qsizetype slash = name.indexOf(QLatin1Char('/'));
+        if (slash > 0 && name.indexOf(QLatin1Char('/'), slash + 1) < 0)
+            stored.put(name.left(slash).toStdString(), name.mid(slash + 1).toStdString(),
+                       textOf(settings.ini().value(key)).toStdString());
     }
-    return s;
-}
-
-const QtSettingsStore::Snapshot& QtSettingsStore::current(const QString& file) {
-    QFile f(file);
-    const bool present = f.exists();
-    // A file that cannot be opened (a directory, no permission) reads as empty.
-    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    Snapshot& known = m_snapshots[file];
-    if (!known.checked || known.present != present || known.bytes != bytes) {
-        known = parse(bytes, file);
-        known.present = present;
-    }
-    return known;
-}
-
-std::string QtSettingsStore::get(std::string_view app, std::string_view section, std::string_view key) {
-    return current(fileFor(app)).values.value(keyPath(section, key)).toStdString();
+    return stored;
 }
 
 void QtSettingsStore::setAll(std::string_view app, std::span<const keno::StoreValue> values) {
-    // A store kept elsewhere through a link stays a link: its target is
-    // what is replaced.
-    const QFileInfo link(fileFor(app));
-    const QString file = link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath();
-    const QString folder = QFileInfo(file).absolutePath();
-    if (!QDir().mkpath(folder)) throw failure(QStringLiteral("cannot create the settings directory for"), file);
-    const Snapshot& now = current(file);
-    if (!now.checked) throw failure(QStringLiteral("cannot check the settings file"), file);
-    QHash<QString, QString> merged = now.values;
-    for (const keno::StoreValue& v : values)
-        merged.insert(keyPath(v.section, v.key), QString::fromStdString(v.value));
-
-    // A name of its own in the same folder, so that the rename replaces the
-    // store in one step and no other file is touched.
-    QTemporaryFile next(file + QStringLiteral(".XXXXXX"));
-    if (!next.open()) throw failure(QStringLiteral("cannot write in the directory of"), file);
-    next.close();
-    // A read-only store stays read-only, and so refuses the write.
-    if (now.present) QFile::setPermissions(next.fileName(), QFile::permissions(file));
-    {
-        QSettings ini(next.fileName(), QSettings::IniFormat);
-        // Synced before it is renamed into place; never written in place.
-        ini.setAtomicSyncRequired(true);
-        for (auto it = merged.cbegin(); it != merged.cend(); ++it) ini.setValue(it.key(), it.value());
-        ini.sync();
-        if (ini.status() != QSettings::NoError) throw failure(QStringLiteral("cannot write the settings file"), file);
+    const QString file = fileFor(app);
+    if (!QDir().mkpath(m_directory)) throw failure(QStringLiteral("cannot create the settings directory for"), file);
+    const std::optional<QByteArray> bytes = bytesOf(file);
+    if (!bytes) throw failure(QStringLiteral("cannot read the settings file"), file);
+    // The new values go into a copy of the file's own text: one parse, and
+    // what the game does not know is kept as it was.
+    PrivateSettings settings(*bytes);
+    if (!settings.made()) throw failure(QStringLiteral("cannot check the settings file"), file);
+    QSettings& ini = settings.ini();
+    // Names edited by hand in another case are stored in the game's.
+    for (const QString& key : settings.keysGameSpellingLast()) {
+        const QString name = key.toLower();
+        if (key == name) continue;
+        const QVariant value = ini.value(key);
+        ini.remove(key);
+        if (!ini.contains(name)) ini.setValue(name, textOf(value));
     }
-    if (std::rename(QFile::encodeName(next.fileName()).constData(), QFile::encodeName(file).constData()) != 0)
+    for (const keno::StoreValue& v : values) ini.setValue(keyPath(v.section, v.key), QString::fromStdString(v.value));
+    const std::optional<QByteArray> text = settings.text();
+    if (!text) throw failure(QStringLiteral("cannot write the settings file"), file);
+    if (!keno::replaceFile(localPath(file), std::string_view(text->constData(), static_cast<std::size_t>(text->size()))))
         throw failure(QStringLiteral("cannot replace the settings file"), file);
-    next.setAutoRemove(false);
-
-    Snapshot& known = m_snapshots[file];
-    QFile written(file);
-    known.bytes = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
-    known.present = true;
-    known.checked = true;
-    known.values = std::move(merged);
 }
 
 }  // namespace keno::qtui

@@ -4,16 +4,17 @@
 // exactly, while the game spells one section both "options" and "Options",
 // so every name is lower-cased on the way in.
 //
-// QSettings reads and writes the INI text, but never the store file in
-// place: it shares one cache per file across the process, parses sections
-// lazily and reports a damaged file only to the first reader, so a file it
-// half-parsed could not be told from a sound one. The store therefore reads
-// from a private copy of the file's bytes, and writes a whole new file beside
-// the old one that replaces it in one rename.
+// QSettings reads and writes the INI text, but never at the store's place:
+// it shares one cache per file across the process, parses sections lazily,
+// reports a damaged file only to the first reader, and leaves temporaries
+// and a lock beside the file it writes. The store therefore hands it a
+// private copy of the file's bytes, in a folder of its own, to parse and,
+// for a write, to change; the changed text then replaces the store file in
+// one step, as a saved game is replaced (common/whole_file.h).
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,14 +28,18 @@ public:
     // Keeps the files in `directory`; by default $XDG_CONFIG_HOME, else ~/.config.
     explicit QtSettingsStore(QString directory = defaultDirectory());
 
-    // A file that cannot be parsed reads as empty.
-    std::string get(std::string_view app, std::string_view section, std::string_view key) override;
-    // The file with the new values is written beside the old one, synced
-    // once and renamed over it, so a kill leaves the old file or the new
-    // one. A file that could not be parsed is replaced by one holding only
-    // the new values; a link keeps pointing at the replaced file. Throws keno::StoreError when the new file cannot be
-    // written or put in place.
+    // Reads and parses the file once. A file that cannot be parsed, and
+    // anything at its place that is not a regular file (a pipe, a folder),
+    // reads as empty.
+    keno::StoreSnapshot snapshot(std::string_view app) override;
+    // The file with the new values replaces the old one in one step, so a
+    // kill leaves the old file or the new one. A file that could not be
+    // parsed is replaced by one holding only the new values; a link keeps
+    // pointing at the replaced file. Throws keno::StoreError when the old
+    // file cannot be read (a pipe, a folder, no permission) or the new one
+    // cannot be written or put in place.
     void setAll(std::string_view app, std::span<const keno::StoreValue> values) override;
+    using SettingsStore::get;
     using SettingsStore::set;
 
     // The file that holds an application's values: "<directory>/<app in lower case>.ini".
@@ -42,20 +47,12 @@ public:
     static QString defaultDirectory();
 
 private:
-    // An application's values as its file held them when last read.
-    struct Snapshot {
-        bool present = false;
-        QByteArray bytes;
-        // False when the bytes could not be looked at (no room for the
-        // copy): they read as empty, but are not written over.
-        bool checked = false;
-        QHash<QString, QString> values;  // "section/key", lower-cased
-    };
-    const Snapshot& current(const QString& file);
-    static Snapshot parse(const QByteArray& bytes, const QString& besideStore);
+    // The file's bytes, empty when there is no file; nullopt when something
+    // is at its place that could not be read: it reads as empty, but is not
+    // written over.
+    static std::optional<QByteArray> bytesOf(const QString& file);
 
     QString m_directory;
-    QHash<QString, Snapshot> m_snapshots;
 };
 
 }  // namespace keno::qtui
