@@ -61,6 +61,9 @@ public:
     // not yet paid, and the rest of a win already booked but still being
     // counted in. The bet of a deal under way is spent.
     Double heldCredits() const;
+    // What the drawn numbers of the reveal under way would pay were it to
+    // run to its end now; 0 with no reveal under way. Not yet in the totals.
+    Double drawnWin() const;
 
     // --- betting
     void betone_click();
@@ -124,9 +127,6 @@ private:
     void play(const char* file);
     bool spotCheck();
     bool countUp(Double end);
-    // What the drawn numbers of the reveal under way would pay were it to
-    // run to its end now; 0 with no reveal under way.
-    Double drawnWin() const;
 
     static constexpr int kRevealed = 20;
 

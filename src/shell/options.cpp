@@ -152,9 +152,6 @@ void Options::newgame_click() {
 
 void Options::lastgame_click() {
     Global& g = this->g();
-    // A deal cut short by the last game settles into the game it leaves,
-    // before the stored totals and marks are read over that game's.
-    if (Board* board = registry().loaded<Board>()) board->settleDeal();
     // The stored totals and marks are read before anything else changes, so
     // a damaged store leaves the game on the board as it was.
     if (lastcreditsDamaged_ || !getchecks()) {

@@ -67,6 +67,10 @@ bool Options::getchecks() {
         if (!mark) return false;
         checks[static_cast<std::size_t>(n)] = static_cast<Single>(*mark);
     }
+    // A deal cut short by the last game settles into the game it leaves,
+    // before the stored totals are put over that game's; a refused last
+    // game cuts nothing.
+    if (Board* board = registry().loaded<Board>()) board->settleDeal();
     g.totalbet = *totalbet;
     g.coinsout = *coinsout;
     g.hopper2 = *hopper2;

@@ -3,6 +3,7 @@
 // dealt, and a win already booked, are never lost nor counted twice.
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,6 +68,9 @@ protected:
     }
 
     std::string stored(const std::string& key) { return fake.store.get(kAppTitle, "options", key); }
+    void put(const std::string& key, const std::string& value) {
+        fake.store.values[fake::FakeStore::path(kAppTitle, "options", key)] = value;
+    }
 };
 
 // The credits field of a saved file, and whether the file passes the check.
@@ -159,9 +163,16 @@ TEST_P(DealCut, QuittingStoresTheSettledBalance) {
 }
 
 TEST_P(DealCut, SaveGameWritesTheSettledBalance) {
+    const Double win = GetParam().win;
     std::string path;
     play4Cut([&] { path = saveGame(); });
-    EXPECT_EQ(savedCredits(path), plainText(48 + GetParam().win));
+    EXPECT_EQ(savedCredits(path), plainText(48 + win));
+    const std::optional<SavedGame> saved = parseSavedGame(readAll(path), Options::kSecret, Options::kCrypt).game;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->coinsout, win) << "the totals count the win the credits hold";
+    EXPECT_EQ(saved->hopper2, win);
+    EXPECT_EQ(saved->totalbet, 4);
+    EXPECT_EQ(saved->totaldeals, 1);
 }
 
 // The bonus typed beside the deal restarts the game window: the deal's money
@@ -198,9 +209,6 @@ TEST_P(DealCut, NewGameStillStartsFromFifty) {
 // The last quit stored 250 credits and its totals, over the cut deal's own
 // ticket.
 TEST_P(DealCut, LastGameTakesTheStoredGameAlone) {
-    const auto put = [this](const std::string& key, const std::string& value) {
-        fake.store.values[fake::FakeStore::path(kAppTitle, "options", key)] = value;
-    };
     put("previousgame", "1");
     put("lastcredits", "250");
     put("totalbet", "400");
@@ -218,6 +226,24 @@ TEST_P(DealCut, LastGameTakesTheStoredGameAlone) {
     EXPECT_EQ(g.hopper2, 120);
     EXPECT_EQ(g.totaldeals, 100);
     EXPECT_EQ(board().control("credits_label").caption(), "250");
+}
+
+// A stored game too damaged to restore leaves the game on the board as it
+// was: the deal beneath the refusal is not cut, and pays once, at its end.
+TEST_P(DealCut, ALastGameRefusedLetsTheDealRunToItsEnd) {
+    const Double win = GetParam().win;
+    put("previousgame", "1");
+    put("lastcredits", "250");
+    put("totalbet", "four hundred");
+    Board& b = play4Cut([this] { options().click("lastgame"); });
+    ASSERT_FALSE(fake.dialogs.messages.empty());
+    EXPECT_EQ(fake.dialogs.messages[0].text, "The last game could not be restored: its stored values are damaged.");
+    ASSERT_EQ(w.registry.find(Board::kName), &b);
+    EXPECT_EQ(g.drawcount, 20);
+    EXPECT_EQ(g.credits, 48 + win);
+    EXPECT_EQ(g.coinsout, win);
+    EXPECT_EQ(g.totalbet, 4);
+    EXPECT_EQ(b.control("credits_label").caption(), plainText(48 + win));
 }
 
 TEST_P(DealCut, LoadGameTakesTheFilesCreditsAlone) {
