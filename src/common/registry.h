@@ -15,8 +15,7 @@
 // A scope is needed only where code runs outside any event and a window may
 // be unloaded under it: a test that calls a waiting procedure directly holds
 // one itself. The one scope in the windows' code is the board's deal (go),
-// which tests call directly and which lets runningHandlers() tell whether a
-// deal is under way.
+// which tests call directly.
 
 #include <map>
 #include <memory>

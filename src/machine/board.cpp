@@ -43,11 +43,14 @@ void Board::onLoad() {
         setPicture("board2");
         setButton(Button::Start, ButtonState::Dim);
         setButton(Button::Erase, ButtonState::Dim);
-        setButton(Button::BetOne, ButtonState::Lit);
+        // Bet One takes coins only while there are credits to bet.
+        setButton(Button::BetOne, g.credits > 0 ? ButtonState::Lit : ButtonState::LitOff);
         setButton(Button::Play4, ButtonState::LitOff);
         setButton(Button::Change, ButtonState::Lit);
+    } else if (!(g.credits > 0)) {
+        // No game yet: the button keeps the face it was made with.
+        button(Button::BetOne).setEnabled(false);
     }
-    if (!(g.credits > 0)) button(Button::BetOne).setEnabled(false);
 }
 
 void Board::showCredits(bool now) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "options_fixture.h"
@@ -18,10 +17,6 @@ using testing::OptionsTest;
 
 class CloseRequest : public OptionsTest {
 protected:
-    void answer(MsgResult r) { fake.dialogs.answers.push_back(r); }
-    std::map<std::string, std::string> before;
-    void remember() { before = fake.store.values; }
-    bool storeUnchanged() const { return fake.store.values == before; }
     void expectTheQuitQuestion(std::size_t asked = 1) {
         ASSERT_EQ(fake.dialogs.messages.size(), asked);
         const MessageSpec& m = fake.dialogs.messages.back();

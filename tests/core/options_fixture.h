@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -109,6 +110,15 @@ protected:
     long count(const std::string& line) const {
         return std::count(fake.timeline.begin(), fake.timeline.end(), line);
     }
+
+    // The answer to the next message box, such as the quit question.
+    void answer(MsgResult r) { fake.dialogs.answers.push_back(r); }
+    // The store as it stands now, to tell later whether anything was stored.
+    void remember() { before_ = fake.store.values; }
+    bool storeUnchanged() const { return fake.store.values == before_; }
+
+private:
+    std::map<std::string, std::string> before_;
 };
 
 }  // namespace keno::testing

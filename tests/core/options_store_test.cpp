@@ -160,13 +160,7 @@ TEST_F(OptionsTest, ADamagedPreviousGameMeansNoLastGame) {
 
 // --- quitting
 
-class QuitTest : public OptionsTest {
-protected:
-    void answer(MsgResult r) { fake.dialogs.answers.push_back(r); }
-    std::map<std::string, std::string> before;
-    void remember() { before = fake.store.values; }
-    bool storeUnchanged() const { return fake.store.values == before; }
-};
+using QuitTest = OptionsTest;
 
 TEST_F(QuitTest, NoChangesNothing) {
     playing();

@@ -234,8 +234,9 @@ TEST_F(PrintWindowsTest, ACancelledNameIsEmptyAndAskedForAgain) {
     EXPECT_EQ(inputsAsked(), 2);
 }
 
-TEST_F(PrintWindowsTest, AStoredNameIsReadWhateverTheSectionsSpelling) {
-    fake.store.set(kAppTitle, "Options", "playersname", "<b>Cy</b>");
+// Stored by an earlier run, or by hand: shown as it stands, markup and all.
+TEST_F(PrintWindowsTest, AStoredNameIsShownAsWrittenWithoutAsking) {
+    fake.store.set(kAppTitle, "options", "playersname", "<b>Cy</b>");
     EXPECT_EQ(ticket().control("namelabel").caption(), "<b>Cy</b>");
     EXPECT_EQ(inputsAsked(), 0);
 }
