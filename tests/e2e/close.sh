@@ -4,28 +4,17 @@
 # was, with or without the settings window beside it; Yes stores the game.
 #   close.sh <game executable> <work dir> <send_close helper>
 set -euo pipefail
-game=$1
-work=$2
-send_close=$3
-rm -rf "$work"
-mkdir -p "$work/config"
-store="$work/config/corvana video keno.ini"
-
 source "$(dirname "$0")/lib.sh"
+begin_run "$@"
+send_close=$3
 start_xvfb "$work"
 start_game "$game" "$work"
 shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 # True while the window with this id is mapped.
 mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 
-find_window '^License Agreement\.$'
-click 135 230
-click 384 20
-find_window '^Keno Settings$'
-xdotool key alt+g
-sleep 0.3
-xdotool key n
-find_window '^Corvana Video Keno$' 641x479
+accept_terms
+new_game
 board=$WIN
 sleep 0.5
 

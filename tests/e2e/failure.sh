@@ -5,13 +5,8 @@
 # waiting for the player, once from inside the quit question's own loop.
 #   failure.sh <game executable> <work dir>
 set -euo pipefail
-game=$1
-work=$2
-rm -rf "$work"
-mkdir -p "$work"
-store="$work/config/corvana video keno.ini"
-
 source "$(dirname "$0")/lib.sh"
+begin_run "$@"
 start_xvfb "$work"
 
 # A first run asking for the full-screen mode, up to the settings window.
@@ -20,10 +15,7 @@ to_settings() {
   mkdir -p "$work/config"
   printf '[options]\nfullmode=1\n' >"$store"
   start_game "$game" "$work"
-  find_window '^License Agreement\.$'
-  click 135 230
-  click 384 20
-  find_window '^Keno Settings$'
+  accept_terms
   sleep 0.5
   check '[ "$(screen_size)" = 640x480 ]' "the display is switched to 640x480 before the signal"
 }

@@ -4,21 +4,13 @@
 # small screen, centred in it, and quitting gives the desktop its size back.
 #   fullscreen.sh <game executable> <work dir>
 set -euo pipefail
-game=$1
-work=$2
-rm -rf "$work"
-mkdir -p "$work/config"
-printf '[options]\nfullmode=1\n' >"$work/config/corvana video keno.ini"
-
 source "$(dirname "$0")/lib.sh"
+begin_run "$@"
+printf '[options]\nfullmode=1\n' >"$store"
 start_xvfb "$work"
 start_game "$game" "$work"
 
-find_window '^License Agreement\.$'
-click 135 230
-click 384 20
-
-find_window '^Keno Settings$'
+accept_terms
 sleep 0.5
 find_window '^Keno Settings$'
 shot settings
@@ -34,11 +26,7 @@ check '[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 16 ]' "the settings window is cent
 
 # Exit, Yes: nothing is on the board, so nothing is stored, but the desktop
 # gets its size back.
-xdotool key alt+g
-sleep 0.3
-xdotool key e
-find_window '^Corvana Video Keno!$'
-xdotool key y
+quit_game
 check game_ended "Yes to the quit question ends the program"
 check '[ "$game_status" = 0 ]' "a quit ends the program with status 0 (it was $game_status)"
 size=$(screen_size)

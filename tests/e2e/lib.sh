@@ -1,6 +1,7 @@
 # Shared by the end-to-end runs: a fresh X server, the real game started on
 # it with a store of its own, and the ways to find, click and look at its
 # windows from outside.
+#   begin_run GAME WORK            -- $game, $work and $store, a fresh work folder
 #   start_xvfb WORK                -- Xvfb on a free display, $display exported
 #   start_game GAME WORK           -- the game on that display, $game_pid
 # The caller sets `set -euo pipefail` and sources this file.
@@ -8,6 +9,16 @@
 game_pid=""
 xvfb=""
 fail=0
+
+# The run's arguments, and a fresh work folder with an empty config folder:
+# sets $game, $work and $store (the game's store file, not there yet).
+begin_run() {  # game work
+  game=$1
+  work=$2
+  rm -rf "$work"
+  mkdir -p "$work/config"
+  store="$work/config/corvana video keno.ini"
+}
 
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
@@ -69,6 +80,34 @@ find_window() {  # name-regex [WxH] -> sets WIN, X, Y, WIDTH, HEIGHT
 click() {  # x y inside the last window found
   xdotool mousemove $((X + $1)) $((Y + $2)) click 1
   sleep 0.3
+}
+
+# The terms ticked and accepted; the splash then hands over to the settings
+# window, which is the last window found.
+accept_terms() {
+  find_window '^License Agreement\.$'
+  click 135 230
+  click 384 20
+  find_window '^Keno Settings$'
+}
+
+# Game Menu, New Game, from the settings window: the notice hands over to
+# the game window, which is the last window found.
+new_game() {
+  xdotool key alt+g
+  sleep 0.3
+  xdotool key n
+  find_window '^Corvana Video Keno$' 641x479
+}
+
+# Game Menu, Exit, Yes, from the settings window.
+quit_game() {
+  find_window '^Keno Settings$'
+  xdotool key alt+g
+  sleep 0.3
+  xdotool key e
+  find_window '^Corvana Video Keno!$'
+  xdotool key y
 }
 
 shot() { import -display "$display" -window root "$work/$1.png"; }

@@ -4,13 +4,8 @@
 # their places, the board after a deal, and what the game stores.
 #   smoke.sh <game executable> <work dir>
 set -euo pipefail
-game=$1
-work=$2
-rm -rf "$work"
-mkdir -p "$work/config"
-store="$work/config/corvana video keno.ini"
-
 source "$(dirname "$0")/lib.sh"
+begin_run "$@"
 start_xvfb "$work"
 start_game "$game" "$work"
 
@@ -38,12 +33,9 @@ check '[ "$(stored license)" = 1 ]' "accepting the terms stores license=1"
 # The splash hands over to the settings window; Game Menu, New Game.
 find_window '^Keno Settings$'
 shot settings
-xdotool key alt+g
-sleep 0.3
-xdotool key n
 
 # The notice gives 50 credits and opens the borderless game window.
-find_window '^Corvana Video Keno$' 641x479
+new_game
 sleep 0.5
 echo "game window $WIN at $X,$Y size ${WIDTH}x$HEIGHT"
 check '[ "$X" = $(((1024 - 641) / 2)) ] && [ "$Y" = $(((768 - 479) / 2)) ]' "game window centred (at $X,$Y)"
@@ -79,13 +71,7 @@ for _ in $(seq 60); do
   xdotool search --onlyvisible --name '^Keno Settings$' >/dev/null 2>&1 && break
   sleep 0.5
 done
-find_window '^Keno Settings$'
-xdotool key alt+g
-sleep 0.3
-xdotool key e
-find_window '^Corvana Video Keno!$'
-shot quit
-xdotool key y
+quit_game
 check game_ended "Yes to the quit question ends the program"
 check '[ "$game_status" = 0 ]' "a quit ends the program with status 0 (it was $game_status)"
 echo "stored: lastcredits=$(stored lastcredits) totalbet=$(stored totalbet) totaldeals=$(stored totaldeals) previousgame=$(stored previousgame) c1=$(stored c1) c5=$(stored c5)"

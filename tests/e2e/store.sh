@@ -4,13 +4,8 @@
 # and saves its game. After it has quit, or been killed, a new start runs.
 #   store.sh <game executable> <work dir>
 set -euo pipefail
-game=$1
-work=$2
-rm -rf "$work"
-mkdir -p "$work/config"
-store="$work/config/corvana video keno.ini"
-
 source "$(dirname "$0")/lib.sh"
+begin_run "$@"
 second=""
 trap '[ -n "$second" ] && kill "$second" 2>/dev/null; cleanup' EXIT
 start_xvfb "$work"
@@ -18,23 +13,11 @@ start_xvfb "$work"
 # The config folder's files with their contents, to tell whether a run stored anything.
 folder_state() { (cd "$work/config" && find . -maxdepth 1 -type f -exec md5sum {} + | sort); }
 
-# Exit, Yes from the settings window.
-quit_game() {
-  find_window '^Keno Settings$'
-  xdotool key alt+g
-  sleep 0.3
-  xdotool key e
-  find_window '^Corvana Video Keno!$'
-  xdotool key y
-}
 
 # The first copy: terms accepted, the settings window open.
 start_game "$game" "$work"
 first=$game_pid
-find_window '^License Agreement\.$'
-click 135 230
-click 384 20
-find_window '^Keno Settings$'
+accept_terms
 before=$(folder_state)
 
 # The second copy, on the same store.
@@ -73,10 +56,7 @@ check '[ "$(folder_state)" = "$before" ]' "the second copy stores nothing"
 check 'kill -0 "$first"' "the first copy is still running"
 find_window '^Keno Settings$'
 xdotool windowfocus --sync "$WIN"
-xdotool key alt+g
-sleep 0.3
-xdotool key n
-find_window '^Corvana Video Keno$' 641x479
+new_game
 shot first-plays
 # The Change button brings the settings window back.
 click 92 456
