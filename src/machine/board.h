@@ -50,8 +50,8 @@ public:
     // Whether a deal is under way: from the booking of its bet to its end.
     // Other windows act beside it during its waits.
     bool dealing() const { return betsHeld_ > 0; }
-    // A deal cut short during its reveal (its window unloaded, the program
-    // quit) is settled as if it had run to its end: the win of its drawn
+    // A deal cut short during its reveal (its window unloaded, the last
+    // game read over it) is settled as if it had run to its end: the win of its drawn
     // numbers lands in credits at once and in the totals. The deal then
     // reveals no more and looks nothing up.
     void settleDeal();
@@ -147,6 +147,9 @@ private:
 // What quitting and Save Game store as the credits: the game window's held
 // balance, or the credits and the coins bet when there is no game window.
 Double heldCredits(Registry& registry);
+// The win of a reveal under way, which those held credits count and the
+// totals do not yet: what quitting and Save Game add to coinsout and hopper2.
+Double drawnWin(Registry& registry);
 
 // Where the clickable image of spot n (1 to 80) lies on the board.
 struct SpotRect {

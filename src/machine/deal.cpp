@@ -92,6 +92,11 @@ Double heldCredits(Registry& registry) {
     return g.credits + g.coinsin;
 }
 
+Double drawnWin(Registry& registry) {
+    const Board* board = registry.loaded<Board>();
+    return board != nullptr ? board->drawnWin() : 0;
+}
+
 // New Game, Last Game, Load Game or the bonus chosen during one of a deal's
 // waits: the money lands as it stands before anything replaces the game, so
 // no win is lost and the next coin starts a fresh bet. The deal itself then

@@ -30,10 +30,9 @@ void Options::savegame_click() {
     game.credits = held;
     // A win drawn and not yet paid is in the held credits, so it belongs in
     // the file's totals too, as it will be in the game's.
-    if (const Board* board = registry().loaded<Board>()) {
-        game.coinsout += board->drawnWin();
-        game.hopper2 += board->drawnWin();
-    }
+    const Double drawn = drawnWin(registry());
+    game.coinsout += drawn;
+    game.hopper2 += drawn;
     if (!fitsSavedGame(game)) {
         msgbox("This game is too large to be saved to a file.", MsgButtons::Ok, {}, MsgIcon::Exclamation);
         return;

@@ -93,10 +93,13 @@ void Options::savesession() {
     batch.put(settings::delay, g.drawdelay);
     savechecks(batch);
     batch.put(settings::previousgame, g.gametype);
+    // A deal cut short by the quit is stored as settled: its drawn win in
+    // the credits and the totals alike.
+    const Double drawn = drawnWin(registry());
     batch.put(settings::lastcredits, heldCredits(registry()));
-    batch.put(settings::coinsout, g.coinsout);
+    batch.put(settings::coinsout, g.coinsout + drawn);
     batch.put(settings::totalbet, g.totalbet);
-    batch.put(settings::hopper2, g.hopper2);
+    batch.put(settings::hopper2, g.hopper2 + drawn);
     batch.put(settings::totaldeals, g.totaldeals);
     batch.put(settings::fullmode, g.fullmode);
     batch.commit(platform().store);
@@ -106,10 +109,8 @@ bool Options::quit() {
     if (msgbox("Are You Sure You Want To Quit?", MsgButtons::YesNo, "Corvana Video Keno!") != MsgResult::Yes)
         return false;
     if (unloaded()) return false;
-    Board* board = registry().loaded<Board>();
+    const Board* board = registry().loaded<Board>();
     if (board != nullptr && board->visible()) {
-        // A deal cut short by the quit is paid before the game is stored.
-        board->settleDeal();
         try {
             savesession();
         } catch (const StoreError&) {

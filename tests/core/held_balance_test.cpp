@@ -162,6 +162,25 @@ TEST_P(DealCut, QuittingStoresTheSettledBalance) {
     EXPECT_EQ(g.coinsout, win);
 }
 
+// The store refuses the quit's save and the player stays: nothing was cut,
+// so the deal runs on and pays once, at its end.
+TEST_P(DealCut, AQuitThatCouldNotSaveAndIsCalledOffLetsTheDealRunOn) {
+    const Double win = GetParam().win;
+    fake.store.failWrites = true;
+    Board& b = play4Cut([this] {
+        fake.dialogs.answers.push_back(MsgResult::Yes);
+        fake.dialogs.answers.push_back(MsgResult::No);
+        options().click("exit");
+    });
+    ASSERT_GE(fake.dialogs.messages.size(), 2u);
+    EXPECT_EQ(fake.dialogs.messages[1].text, "Your game and settings could not be saved.\r\nQuit anyway?");
+    EXPECT_FALSE(fake.program.ended);
+    EXPECT_EQ(g.drawcount, 20);
+    EXPECT_EQ(g.credits, 48 + win);
+    EXPECT_EQ(g.coinsout, win);
+    EXPECT_EQ(b.control("credits_label").caption(), plainText(48 + win));
+}
+
 TEST_P(DealCut, SaveGameWritesTheSettledBalance) {
     const Double win = GetParam().win;
     std::string path;
