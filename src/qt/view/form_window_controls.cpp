@@ -157,7 +157,7 @@ QWidget* FormWindow::makeWidget(const Control& c, QWidget* parent) {
                     if (!form_) return;
                     // The model toggles; the widget follows what the model decided.
                     box->setChecked(!box->isChecked());
-                    clicked(name);
+                    form_->click(name);
                     if (form_ && form_->hasControl(name)) box->setChecked(form_->control(name).checked());
                 });
             });
@@ -211,7 +211,8 @@ void FormWindow::buildMenus() {
             action = owner ? owner->addAction(QString()) : menuBar_->addAction(QString());
             connect(action, &QAction::triggered, this, [this, name] {
                 guardedCall([&] {
-                    clicked(name);
+                    if (!form_) return;
+                    form_->click(name);
                     if (form_ && form_->hasControl(name)) applyControl(form_->control(name), Prop::Checked);
                 });
             });
