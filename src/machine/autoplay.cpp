@@ -7,13 +7,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/game_bounds.h"
 #include "common/numbers.h"
 #include "machine/board.h"
 
 namespace keno {
 namespace {
-
-constexpr Long kMaxCoins = 4;
 
 // What a deal books. A deal that fails part-way is taken off the books, so
 // the player pays nothing for a deal that never finished.
@@ -54,7 +53,7 @@ void Board::rearm() {
 // stake, or go would stake 4 while the run charged more, or a negative bet
 // would pay the player for every deal.
 void Board::autokeno(const Long& x, const Long& y) {
-    if (y < 1 || y > kMaxCoins) throw std::invalid_argument("an autoplay bet is 1 to 4 coins");
+    if (y < kMinCoins || y > kMaxCoins) throw std::invalid_argument("an autoplay bet is 1 to 4 coins");
     Global& g = this->g();
     const Long deals = x;  // the bound is taken once, here
     const Integer coins = static_cast<Integer>(y);

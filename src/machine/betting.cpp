@@ -1,5 +1,6 @@
 // The betting front: Bet One, Play 4 and Start, and their ticket check.
 
+#include "common/game_bounds.h"
 #include "common/numbers.h"
 #include "machine/board.h"
 #include "ticket/spot_count.h"
@@ -17,14 +18,14 @@ void Board::betone_click() {
         unlockspots();
         cleardeal();
     }
-    if (g.credits == 0 || g.coinsin >= 4) return;
+    if (g.credits == 0 || g.coinsin >= kMaxCoins) return;
 
     g.coinsin += 1;
     control("coinsin_label").setCaption(plainText(g.coinsin));
     g.credits -= 1;
     showCredits();
 
-    const bool four = g.credits >= 4;
+    const bool four = g.credits >= kMaxCoins;
     setButton(Button::Play4, four ? ButtonState::Lit : ButtonState::Dim);
     setButton(Button::Start, ButtonState::Lit);
     setButton(Button::Erase, ButtonState::Lit);
@@ -35,8 +36,7 @@ void Board::betone_click() {
 // By the marks themselves, not the clicks' running count, which a restored
 // ticket can leave disagreeing with them.
 bool Board::spotCheck() {
-    const Integer spots = markedSpots(g().checks);
-    if (spots >= 2 && spots <= 10) return true;
+    if (playableTicket(markedSpots(g().checks))) return true;
     msgbox("Please Choose From 2-10 Spots", MsgButtons::Ok, "Dudav Aduriva");
     return false;
 }
@@ -50,12 +50,12 @@ void Board::start_button_click() {
 // missing, so the credits and the bet together keep the turn's balance.
 void Board::play4_button_click() {
     Global& g = this->g();
-    const Double charge = 4 - g.coinsin;
+    const Double charge = kMaxCoins - g.coinsin;
     if (!spotCheck() || unloaded()) return;
-    control("coinsin_label").setCaption("4");
+    control("coinsin_label").setCaption(plainText(kMaxCoins));
     g.credits -= charge;
     showCredits();
-    g.coinsin = 4;
+    g.coinsin = kMaxCoins;
     go();
 }
 

@@ -69,6 +69,10 @@ public:
     void betone_click();
     void play4_button_click();
     void start_button_click();
+    // The ticket check before every deal the player sets going (Start, Play
+    // 4 and the autoplay window's GO): 2 to 10 marks, or the message and
+    // false.
+    bool spotCheck();
 
     // --- the Change button (change_button.cpp): the settings window beside
     // the game, with the totals filled in
@@ -125,7 +129,6 @@ private:
     void rearm();
 
     void play(const char* file);
-    bool spotCheck();
     bool countUp(Double end);
 
     static constexpr int kRevealed = 20;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/game_bounds.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 #include "machine/board.h"
@@ -111,7 +112,7 @@ void Board::onUnload() {
 
 // Play 4 below four credits keeps the dim face the deal's start gave it.
 void Board::armNextTurn() {
-    const bool four = g().credits >= 4;
+    const bool four = g().credits >= kMaxCoins;
     setButton(Button::BetOne, ButtonState::Lit);
     if (four) setButton(Button::Play4, ButtonState::Lit);
     button(four ? Button::Play4 : Button::BetOne).setFocus();
@@ -126,7 +127,7 @@ void Board::go() {
     setChangeEnabled(false);
     g.gameplayed = 1;
     if (g.coinsin == 0) return;
-    if (g.coinsin > 4) g.coinsin = 4;
+    if (g.coinsin > kMaxCoins) g.coinsin = kMaxCoins;
     g.totalbet += g.coinsin;
     HeldBet bet(*this);
 

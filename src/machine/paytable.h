@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "common/errors.h"
+#include "common/game_bounds.h"
 
 namespace keno {
 
@@ -15,7 +16,9 @@ struct PaytableIndexError : std::out_of_range, GameError {
     const char* what() const noexcept override { return std::out_of_range::what(); }
 };
 
-inline constexpr int kPaytableSize = 10;
+// A row for every ticket up to the most marks a ticket may hold, and a
+// column for every number of hits it can make.
+inline constexpr int kPaytableSize = kMaxSpots;
 
 using PaytableRow = std::array<double, kPaytableSize>;
 

@@ -8,17 +8,14 @@
 #include <string>
 
 #include "common/errors.h"
+#include "common/game_bounds.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 #include "machine/board.h"
 #include "shell/options.h"
-#include "ticket/spot_count.h"
 
 namespace keno {
 namespace {
-
-constexpr Long kMaxCoins = 4;
-constexpr Integer kMaxSpots = 10;
 
 // A box's text as a Long; anything else is an error for GO's error path.
 Long toLong(std::string_view text, const NumberSeparators& locale) {
@@ -105,13 +102,11 @@ void AutoplayForm::gobutton_click() {
 
         // Fewer than one deal or coin plays nothing, and a negative bet would
         // pay the player for every deal.
-        if (stake > g.credits + pending || bet > kMaxCoins || deals < 1 || bet < 1) return refuse();
-        // The paytable pays 2 to 10 spots; a ticket restored with more marks
-        // could not be paid, so the run does not start on it.
-        if (markedSpots(g.checks) > kMaxSpots) {
-            msgbox("No more than 10 spots allowed please.", MsgButtons::Ok, "Spot Marked Monitor");
-            return;
-        }
+        if (stake > g.credits + pending || bet > kMaxCoins || deals < 1 || bet < kMinCoins) return refuse();
+        // A run is dealt as Start deals, so it takes only a ticket that Start
+        // takes: one that no paytable row pays would lose every bet. The
+        // setting itself was sound, so the boxes keep it.
+        if (!board.spotCheck()) return;
 
         Options& options = registry().get<Options>();
         hide();

@@ -1,6 +1,7 @@
 // A click on a spot: toggles its mark, keeps the count in step and refuses
 // an eleventh mark.
 
+#include "common/game_bounds.h"
 #include "common/numbers.h"
 #include "machine/board.h"
 #include "ticket/spot_count.h"
@@ -21,7 +22,8 @@ void Board::spot_click(int n) {
 
     // Only exactly 0 is unmarked; any other value, also one restored from an
     // edited file, is taken down by one.
-    if (mark == checkoff) {
+    const bool marking = mark == checkoff;
+    if (marking) {
         spot.setPicture("check_mark");
         mark = mark + 1.0f;
         g.spotsmarked = spotCountStep(g.spotsmarked, +1);
@@ -34,7 +36,10 @@ void Board::spot_click(int n) {
     label.refresh();
     checksound();
 
-    if (g.spotsmarked > 10) {
+    // Only a new mark can take the ticket past the limit. A ticket restored
+    // with more marks is thinned by clicks one mark at a time, the count
+    // following it down, until it is one the game can play.
+    if (marking && g.spotsmarked > kMaxSpots) {
         spot.setPicture("");
         g.spotsmarked = spotCountStep(g.spotsmarked, -1);
         mark = checkoff;

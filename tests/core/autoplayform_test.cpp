@@ -400,19 +400,38 @@ TEST_F(AutoplayFormTest, ARunInsideAWaitingDealLeavesThatDealsBetStaked) {
     EXPECT_EQ(board().pointer(), Pointer::Default);
 }
 
-TEST_F(AutoplayFormTest, ATicketOfMoreThanTenMarksIsNotPlayed) {
-    AutoplayForm& f = open({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 50);
-    enter("3", "2");
+// GO takes only a ticket that Start takes: one outside 2 to 10 marks gets
+// Start's answer before any credit moves, and the window stays open with
+// the setting as entered.
+class AutoplayFormTicket : public AutoplayFormTest, public ::testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(AutoplayFormTicket, OutsideTwoToTenMarksIsRefusedAsStartRefusesIt) {
+    AutoplayForm& f = open(GetParam(), 50);
+    f.show();
+    enter("2", "4");
+    const Snapshot before = snapshot();
     go();
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(fake.dialogs.messages[0].text, "No more than 10 spots allowed please.");
-    EXPECT_EQ(fake.dialogs.messages[0].title, "Spot Marked Monitor");
-    EXPECT_EQ(f.control("repeattext").text(), "3") << "the setting itself was sound";
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Please Choose From 2-10 Spots");
+    EXPECT_EQ(fake.dialogs.messages[0].title, "Dudav Aduriva");
+    EXPECT_EQ(f.control("repeattext").text(), "2") << "the setting itself was sound";
+    EXPECT_EQ(f.control("bettext").text(), "4");
     EXPECT_TRUE(w.registry.isLoaded(AutoplayForm::kName));
+    EXPECT_TRUE(f.visible());
     EXPECT_FALSE(board().enabled());
+    EXPECT_FALSE(options().enabled());
+    EXPECT_EQ(g.autoplaying, 0);
     EXPECT_EQ(g.totaldeals, 0);
-    EXPECT_EQ(g.credits, 50);
+    EXPECT_EQ(g.totalbet, 0);
+    EXPECT_EQ(snapshot(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Autoplay, AutoplayFormTicket,
+                         ::testing::Values(std::vector<int>{}, std::vector<int>{1},
+                                           std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+                         [](const ::testing::TestParamInfo<std::vector<int>>& info) {
+                             return std::to_string(info.param.size()) + "Marks";
+                         });
 
 // --- errors inside the run: the run stops, the deal that failed is void,
 // the board is ready for a bet, and the window goes so that the next Auto

@@ -48,11 +48,15 @@ std::vector<Mark> odd() {
     return out;
 }
 
-// Each unmarking click above 11 is refused as well, so the count loses 2 per
-// click: 35 clicks leave it at 10 over 45 marks.
+// A click that takes a mark away is never refused, so the count follows the
+// marks down: 35 clicks leave 45 of each, 70 leave a ticket of 10 (1 to 5
+// and 76 to 80).
 const TicketCase kTickets[] = {
+    {"NoMarks", {}, {}, "0", false},
+    {"OneMark", ones(1, 1), {}, "1", false},
     {"AllEighty", ones(1, 80), {}, "80", false},
-    {"ThinnedToACountOfTen", ones(1, 80), spots(1, 35), "10", false},
+    {"ThinnedToFortyFive", ones(1, 80), spots(1, 35), "45", false},
+    {"ThinnedToTen", ones(1, 80), spots(6, 75), "10", true},
     // 2 comes down to 1 and is marked; 0.5 and -1 never reach 0: the count
     // reads 6 over 10 marks.
     {"MarksTwoHalfAndMinusOne", odd(), {10, 11, 12}, "6", true},
@@ -66,15 +70,10 @@ enum class Road { Start, Play4, Go };
 struct RoadCase {
     const char* name;
     Road road;
-    const char* refusal;
-    const char* title;
 };
 
-const RoadCase kRoads[] = {
-    {"Start", Road::Start, "Please Choose From 2-10 Spots", "Dudav Aduriva"},
-    {"Play4", Road::Play4, "Please Choose From 2-10 Spots", "Dudav Aduriva"},
-    {"Go", Road::Go, "No more than 10 spots allowed please.", "Spot Marked Monitor"},
-};
+// Every road answers a ticket it cannot play alike.
+const RoadCase kRoads[] = {{"Start", Road::Start}, {"Play4", Road::Play4}, {"Go", Road::Go}};
 
 void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
 
@@ -128,8 +127,8 @@ TEST_P(RestoredTicket, IsCheckedAndPaidByItsMarks) {
 
     if (!ticket.plays) {
         ASSERT_EQ(fake.dialogs.messages.size(), 1u) << ::testing::PrintToString(messageTexts());
-        EXPECT_EQ(fake.dialogs.messages[0].text, road.refusal);
-        EXPECT_EQ(fake.dialogs.messages[0].title, road.title);
+        EXPECT_EQ(fake.dialogs.messages[0].text, "Please Choose From 2-10 Spots");
+        EXPECT_EQ(fake.dialogs.messages[0].title, "Dudav Aduriva");
         EXPECT_EQ(g.credits, credits);
         EXPECT_EQ(g.coinsin, coinsin);
         EXPECT_EQ(g.totalbet, 0);

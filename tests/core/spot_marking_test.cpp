@@ -1,7 +1,9 @@
 // A click on a spot: the toggle, the count, the refusal of an eleventh mark,
 // which clicks reach a spot at all, and restored marks other than 0 and 1.
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 #include "board_fixture.h"
 
@@ -185,15 +187,43 @@ TEST_F(SpotMarking, TheCountStopsAtItsLowestValue) {
     EXPECT_TRUE(fake.dialogs.messages.empty());
 }
 
-// With more than 11 counted, a click that unmarks is refused as well: the
-// count falls by two and the spot ends unmarked at 0.
-TEST_F(SpotMarking, AClickOnARestoredTicketOfTwelveUnmarksAndIsRefused) {
+// A ticket restored with more than ten marks is thinned click by click: a
+// click that takes a mark away is never refused, and the count stays the
+// ticket's own, down to a ticket that Start deals.
+TEST_F(SpotMarking, ARestoredTicketOfEightyIsThinnedWithoutARefusal) {
+    for (int n = 1; n <= kSpots; ++n) g.checks[static_cast<std::size_t>(n)] = checkon;
+    open();
+    ASSERT_EQ(g.spotsmarked, 80);
+    const auto marked = [this] { return std::count(g.checks.begin() + 1, g.checks.end(), checkon); };
+    for (int n = 1; n <= 35; ++n) board().click("c" + std::to_string(n));
+    EXPECT_EQ(marked(), 45);
+    EXPECT_EQ(g.spotsmarked, 45);
+    EXPECT_EQ(caption("spots_marked"), "45");
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+
+    for (int n = 36; n <= 70; ++n) board().click("c" + std::to_string(n));
+    EXPECT_EQ(marked(), 10);
+    EXPECT_EQ(caption("spots_marked"), "10");
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    board().click("start_button");
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(g.totaldeals, 1);
+}
+
+// Past ten marks a new mark is still refused, and the count comes back to
+// the ticket's.
+TEST_F(SpotMarking, ANewMarkOnARestoredTicketOfTwelveIsRefused) {
     open({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     board().click("c12");
-    EXPECT_EQ(g.spotsmarked, 10);
+    EXPECT_EQ(g.spotsmarked, 11);
     EXPECT_EQ(g.checks[12], checkoff);
-    EXPECT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(caption("spots_marked"), "10");
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    board().click("c13");
+    EXPECT_EQ(g.spotsmarked, 11);
+    EXPECT_EQ(g.checks[13], checkoff);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "No more than 10 spots allowed please.");
+    EXPECT_EQ(caption("spots_marked"), "11");
 }
 
 }  // namespace
