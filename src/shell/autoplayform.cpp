@@ -118,6 +118,13 @@ void AutoplayForm::gobutton_click() {
             g.coinsin = 0;
             board.showCredits();
         }
+        // The run's deals replace the waiting deal's numbers, so that deal is
+        // settled first, as every other road that cuts a deal settles it: its
+        // drawn win is the player's, and not part of what the run won.
+        if (board.dealing()) {
+            board.settleDeal();
+            board.showCredits();
+        }
         const Double balance = g.credits;
         g.autoplaying = 1;
         board.setChangeEnabled(false);

@@ -373,32 +373,65 @@ TEST_F(AutoplayFormTest, ACoinBetBeforeTheRunGoesBackToTheBalance) {
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"You Have Lost 2 Credits"});
 }
 
-// GO pressed while a deal started on the board waits: that deal's coin is
-// staked already and stays so; the run plays inside the wait, and the
-// waiting deal then ends without paying.
-TEST_F(AutoplayFormTest, ARunInsideAWaitingDealLeavesThatDealsBetStaked) {
+// GO pressed while a deal started on the board waits (at its third number):
+// that deal's coin is staked already and stays so, and the deal is settled
+// before the run replaces its numbers, so it is paid what they win. The run
+// plays inside the wait and reports only its own result; every credit stays
+// accounted for.
+struct WaitingDealCase {
+    const char* name;
+    // The waiting deal, on a ticket of 1 and 2, draws `first`, then the
+    // lowest numbers not in `avoid`.
+    std::vector<int> avoid, first;
+    Double win;
+};
+
+void PrintTo(const WaitingDealCase& c, std::ostream* os) { *os << c.name; }
+
+class AutoplayFormBeneathADeal : public AutoplayFormTest,
+                                 public ::testing::WithParamInterface<WaitingDealCase> {};
+
+TEST_P(AutoplayFormBeneathADeal, SettlesTheWaitingDealBeforeTheRun) {
+    const WaitingDealCase& c = GetParam();
     open({1, 2}, 50).click("cancelbutton");
     options().show();
+    scriptDraw(drawAvoiding(c.avoid, c.first));
     scriptDraw(drawAvoiding({1, 2}));
-    scriptDraw(drawAvoiding({1, 2}));
-    scriptDraw(drawAvoiding({1, 2}));
+    std::vector<Double> heldDuringRun;
+    fake.pump.actions.push_back([] {});
     fake.pump.actions.push_back([] {});
     fake.pump.actions.push_back([&] {
-        enter("2", "1");
+        enter("1", "1");
         go();
     });
+    // The first wait of the run's own deal.
+    fake.pump.actions.push_back([&] { heldDuringRun.push_back(g.credits + g.totalbet - g.coinsout); });
     board().click("betone");
     board().click("start_button");
 
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"You Have Lost 2 Credits"});
-    EXPECT_EQ(g.totaldeals, 3);
-    EXPECT_EQ(g.totalbet, 3);
-    EXPECT_EQ(g.credits, 47);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"You Have Lost 1 Credits"});
+    EXPECT_EQ(heldDuringRun, std::vector<Double>{50});
+    EXPECT_EQ(g.totaldeals, 2);
+    EXPECT_EQ(g.totalbet, 2);
+    EXPECT_EQ(g.coinsout, c.win);
+    EXPECT_EQ(g.hopper2, c.win);
+    EXPECT_EQ(g.credits, 48 + c.win);
+    EXPECT_EQ(g.credits + g.totalbet, 50 + g.coinsout);
+    EXPECT_EQ(caption("credits_label"), plainText(48 + c.win));
     EXPECT_EQ(g.coinsin, 0);
     EXPECT_FALSE(w.registry.isLoaded(AutoplayForm::kName));
     EXPECT_TRUE(ctl("betone").enabled());
     EXPECT_EQ(board().pointer(), Pointer::Default);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Autoplay, AutoplayFormBeneathADeal,
+    ::testing::Values(WaitingDealCase{"ALosingDeal", {1, 2}, {}, 0},
+                      // 1 and 2 are drawn before GO: 2 of 2 pay 12 a coin
+                      WaitingDealCase{"AWinningDeal", {}, {1, 2}, 12},
+                      // 2 is still to come when GO is pressed: it counts as it would have
+                      WaitingDealCase{"AWinStillToBeDrawn", {}, {1, 7, 8, 2}, 12}),
+    [](const ::testing::TestParamInfo<WaitingDealCase>& info) { return info.param.name; });
 
 // GO takes only a ticket that Start takes: one outside 2 to 10 marks gets
 // Start's answer before any credit moves, and the window stays open with
