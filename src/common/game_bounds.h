@@ -1,8 +1,9 @@
 #pragma once
-// The bounds of play, held once: the spots a ticket is played with and the
-// coins a deal is bet with. Every check against them (Start, Play 4, GO, a
-// click on a spot, the paytable) reads them from here, so that no road to a
-// deal can drift from the others.
+// The bounds of play, held once: the spots a ticket is played with, the
+// coins a deal is bet with, and the largest amount the game keeps. Every
+// check against them (Start, Play 4, GO, a click on a spot, the paytable,
+// the settings store and the saved-game reader) reads them from here, so
+// that no road to a deal can drift from the others.
 
 namespace keno {
 
@@ -17,5 +18,11 @@ inline constexpr int kMaxCoins = 4;
 
 // Whether a ticket of this many marks can be dealt.
 constexpr bool playableTicket(int spots) { return spots >= kMinSpots && spots <= kMaxSpots; }
+
+// The largest stored amount (credits or a running total) that the game
+// takes. Every amount up to it is a whole number that adding or taking one
+// credit still changes (it is far below 2^53), and a saved game's 15
+// significant digits hold it exactly; anything larger reads as damaged.
+inline constexpr double kLargestAmount = 999'999'999'999'999.0;
 
 }  // namespace keno

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/game_bounds.h"
 #include "common/numbers.h"
 #include "common/whole_file.h"
 
@@ -41,7 +42,9 @@ std::vector<std::string_view> splitFields(std::string_view text, std::size_t wan
 }
 
 bool isWhole(double v) { return std::isfinite(v) && std::floor(v) == v; }
-bool isCount(double v) { return isWhole(v) && v >= 0; }
+// Credits and totals: whole, and small enough that one credit more or less
+// still changes them.
+bool isCount(double v) { return isWhole(v) && v >= 0 && v <= kLargestAmount; }
 
 }  // namespace
 

@@ -70,7 +70,7 @@ enum class SavedGameProblem {
     None,
     TooFewValues,  // the file ends before the 87th value
     NotANumber,    // a field that is empty, not a number or out of range
-    BadValue,      // negative or fractional credits or totals, a mark not 0 or 1
+    BadValue,      // credits or totals negative, fractional or beyond kLargestAmount, a mark not 0 or 1
     BadSeal,       // the check values do not fit the credits
     NoCredits,     // a true game saved with 0 credits: nothing to continue
 };

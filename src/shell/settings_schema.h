@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/game_bounds.h"
 #include "common/global.h"
 #include "common/numbers.h"
 #include "common/ports.h"
@@ -43,7 +44,6 @@ namespace settings {
 
 inline constexpr double kIntegerLow = std::numeric_limits<Integer>::min();
 inline constexpr double kIntegerHigh = std::numeric_limits<Integer>::max();
-inline constexpr double kNoCeiling = std::numeric_limits<double>::max();
 
 inline constexpr Setting fullmode{"fullmode", "options", SettingType::Whole, 0, kIntegerLow, kIntegerHigh};
 // Only 0 and 1 mean anything: another value would silence the game while On
@@ -53,11 +53,12 @@ inline constexpr Setting sound{"sound", "Options", SettingType::Whole, soundplay
 inline constexpr Setting delay{"delay", "options", SettingType::Whole, 50, 1, 500};
 inline constexpr Setting previousgame{"previousgame", "options", SettingType::Whole, 0, kIntegerLow,
                                       kIntegerHigh};
-inline constexpr Setting lastcredits{"lastcredits", "options", SettingType::Amount, 0, 0, kNoCeiling};
-inline constexpr Setting coinsout{"coinsout", "options", SettingType::Amount, 0, 0, kNoCeiling};
-inline constexpr Setting totalbet{"totalbet", "options", SettingType::Amount, 0, 0, kNoCeiling};
-inline constexpr Setting hopper2{"hopper2", "options", SettingType::Amount, 0, 0, kNoCeiling};
-inline constexpr Setting totaldeals{"totaldeals", "options", SettingType::Amount, 0, 0, kNoCeiling};
+// Amounts beyond kLargestAmount would no longer change by one credit.
+inline constexpr Setting lastcredits{"lastcredits", "options", SettingType::Amount, 0, 0, kLargestAmount};
+inline constexpr Setting coinsout{"coinsout", "options", SettingType::Amount, 0, 0, kLargestAmount};
+inline constexpr Setting totalbet{"totalbet", "options", SettingType::Amount, 0, 0, kLargestAmount};
+inline constexpr Setting hopper2{"hopper2", "options", SettingType::Amount, 0, 0, kLargestAmount};
+inline constexpr Setting totaldeals{"totaldeals", "options", SettingType::Amount, 0, 0, kLargestAmount};
 inline constexpr Setting license{"license", "Options", SettingType::Whole, 0,
                                  std::numeric_limits<Long>::min(), std::numeric_limits<Long>::max()};
 inline constexpr Setting playersname{"playersname", "Options", SettingType::Text, 0, 0, 0};

@@ -241,6 +241,74 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Empty", [](std::vector<std::string>) { return std::string(); }, kInvalid}),
     [](const ::testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
+// Amounts in a file count only while one credit more or less still changes
+// them: up to 999,999,999,999,999 they are taken, from 10^15 on the file is
+// not a valid saved game and nothing changes. Credits that large come with
+// their matching check values, so only the bound refuses them. (Credits at
+// the bound itself cannot carry a seal in 15 significant digits, so the
+// taken rows are the totals'.)
+struct FileAmount {
+    std::size_t field;  // 0 credits, 83 to 86 the totals
+    std::string text;
+    bool taken;
+};
+
+void PrintTo(const FileAmount& c, std::ostream* os) { *os << "field " << c.field << "=" << c.text; }
+
+class SavedGameAmount : public SavedGameWindowTest, public ::testing::WithParamInterface<FileAmount> {
+protected:
+    Double loaded(std::size_t field) const {
+        switch (field) {
+        case 0: return g.credits;
+        case 83: return g.totalbet;
+        case 84: return g.coinsout;
+        case 85: return g.hopper2;
+        default: return g.totaldeals;
+        }
+    }
+};
+
+TEST_P(SavedGameAmount, IsTakenOnlyWhileEveryCreditCounts) {
+    const FileAmount& c = GetParam();
+    tag(inPlay(90, {3, 4}));
+    const std::string path = dir.file("large.ksg");
+    save(path);
+    auto f = fieldsOfFile(path);
+    f[c.field] = c.text;
+    if (c.field == 0) {
+        const CreditSeal seal = sealCredits(*parseNumberText(c.text), Options::kSecret, Options::kCrypt);
+        f[1] = savedNumberText(seal.creditseal1);
+        f[2] = savedNumberText(seal.creditseal2);
+    }
+    writeAll(path, join(f));
+    g.credits = 70;
+    const State before = state();
+    load(path);
+    if (c.taken) {
+        EXPECT_TRUE(fake.dialogs.messages.empty());
+        EXPECT_EQ(loaded(c.field), *parseNumberText(c.text));
+        EXPECT_EQ(g.gametype, gameresumed);
+        return;
+    }
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, kInvalid);
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(sameBoard());
+    EXPECT_TRUE(options().visible());
+}
+
+std::vector<FileAmount> fileAmounts() {
+    std::vector<FileAmount> out = {{0, "1000000000000000", false}, {0, "1e17", false}};
+    for (std::size_t field : {83u, 84u, 85u, 86u}) {
+        out.push_back({field, "999999999999999", true});
+        out.push_back({field, "1000000000000000", false});
+        out.push_back({field, "1E+17", false});
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, SavedGameAmount, ::testing::ValuesIn(fileAmounts()));
+
 TEST_F(SavedGameWindowTest, AChangedMarkOrTotalStillLoads) {
     inPlay(90, {3});
     const std::string path = dir.file("edited.ksg");

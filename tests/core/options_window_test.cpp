@@ -363,6 +363,66 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"hopper2", "options", "nan"}, DamagedCase{"totaldeals", "options", "1e999"},
                       DamagedCase{"c17", "Options", "2"}, DamagedCase{"c80", "Options", "yes"}));
 
+// Stored amounts count only while one credit more or less still changes
+// them: up to 999,999,999,999,999 they are taken, from 10^15 on the last game
+// reads as damaged and nothing changes.
+struct AmountCase {
+    std::string key, value;
+    bool taken;
+};
+
+void PrintTo(const AmountCase& c, std::ostream* os) { *os << c.key << "=" << c.value; }
+
+class LastGameAmount : public LastGameTest, public ::testing::WithParamInterface<AmountCase> {
+protected:
+    // Where Last Game puts the key's value.
+    Double restored(const std::string& key) const {
+        if (key == "lastcredits") return g.credits;
+        if (key == "coinsout") return g.coinsout;
+        if (key == "totalbet") return g.totalbet;
+        if (key == "hopper2") return g.hopper2;
+        return g.totaldeals;
+    }
+};
+
+TEST_P(LastGameAmount, IsTakenOnlyWhileEveryCreditCounts) {
+    const AmountCase& c = GetParam();
+    storeLastGame({1, 2});
+    store(c.key, c.value);
+    tag(playing(60));
+    g.totalbet = 8;
+    Options& o = options();
+    o.show();
+    o.click("lastgame");
+    if (c.taken) {
+        EXPECT_TRUE(fake.dialogs.messages.empty());
+        EXPECT_EQ(restored(c.key), 999999999999999.0);
+        EXPECT_EQ(g.gametype, gamelast);
+        return;
+    }
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "The last game could not be restored: its stored values are damaged.");
+    EXPECT_TRUE(sameBoard());
+    EXPECT_EQ(g.credits, 60);
+    EXPECT_EQ((std::vector<Double>{g.totalbet, g.coinsout, g.hopper2, g.totaldeals}),
+              (std::vector<Double>{8, 0, 0, 0}));
+    EXPECT_EQ(g.checks[1], checkoff);
+    EXPECT_TRUE(o.visible());
+}
+
+std::vector<AmountCase> amountCases() {
+    std::vector<AmountCase> out;
+    for (const char* key : {"lastcredits", "coinsout", "totalbet", "hopper2", "totaldeals"}) {
+        out.push_back({key, "999999999999999", true});
+        out.push_back({key, "1000000000000000", false});
+        out.push_back({key, "100000000000000000", false});
+        out.push_back({key, "1e17", false});
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, LastGameAmount, ::testing::ValuesIn(amountCases()));
+
 // --- the entries that open windows
 
 TEST_F(OptionsTest, EntriesOpenTheirWindows) {

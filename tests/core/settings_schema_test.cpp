@@ -44,7 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{&settings::license, "2147483648", std::nullopt}, ReadCase{&settings::license, "yes", std::nullopt},
         // Amounts are taken only whole and not below 0.
         ReadCase{&settings::lastcredits, nullptr, 0}, ReadCase{&settings::lastcredits, "100048", 100048},
-        ReadCase{&settings::lastcredits, "2.5E+15", 2.5e15}, ReadCase{&settings::lastcredits, "47.5", std::nullopt},
+        ReadCase{&settings::lastcredits, "47.5", std::nullopt},
+        // ... and only while one credit more or less still changes them.
+        ReadCase{&settings::lastcredits, "999999999999999", 999999999999999.0},
+        ReadCase{&settings::coinsout, "9.99999999999999E+14", 999999999999999.0},
+        ReadCase{&settings::totaldeals, "1000000000000000", std::nullopt},
+        ReadCase{&settings::lastcredits, "2.5E+15", std::nullopt},
+        ReadCase{&settings::totalbet, "1e17", std::nullopt},
         ReadCase{&settings::totalbet, "-1", std::nullopt}, ReadCase{&settings::hopper2, "1e999", std::nullopt},
         // Marks are 1 or 0.
         ReadCase{&settings::mark(1), "1", 1}, ReadCase{&settings::mark(80), "0", 0},
