@@ -87,7 +87,7 @@ void BM_LargeStore(benchmark::State& state) {
     state.SetLabel(lastGame ? "Last Game" : "quit save");
     for (auto _ : state) {
         if (lastGame) {
-            benchmark::DoNotOptimize(options.getchecks());
+            benchmark::DoNotOptimize(options.restorelastgame());
         } else {
             options.savesession();
         }

@@ -154,7 +154,7 @@ void Options::lastgame_click() {
     Global& g = this->g();
     // The stored totals and marks are read before anything else changes, so
     // a damaged store leaves the game on the board as it was.
-    if (lastcreditsDamaged_ || !getchecks()) {
+    if (lastcreditsDamaged_ || !restorelastgame()) {
         msgbox("The last game could not be restored: its stored values are damaged.");
         return;
     }

@@ -45,10 +45,11 @@ public:
 
     // --- settings store and quitting
     void getoptions(const StoreSnapshot& stored);
-    // The four totals and the 80 marks stored at the last quit. All or
-    // nothing: when any stored value is damaged, nothing changes and false
-    // is returned.
-    bool getchecks();
+    // Puts the game stored at the last quit in place: reads its four totals
+    // and 80 marks and, when all are sound, settles a deal under way into
+    // the game it leaves, then takes them over. All or nothing: when any
+    // stored value is damaged, nothing changes and false is returned.
+    bool restorelastgame();
     void savechecks(SettingsBatch& batch) const;
     void savesession();
     void exit_click();

@@ -52,7 +52,7 @@ void Options::getoptions(const StoreSnapshot& stored) {
     speedlabels(bar.value());
 }
 
-bool Options::getchecks() {
+bool Options::restorelastgame() {
     Global& g = this->g();
     const StoreSnapshot stored = platform().store.snapshot(kAppTitle);
     const NumberSeparators numbers = platform().locale.separators();

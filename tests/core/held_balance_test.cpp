@@ -106,7 +106,9 @@ TEST_F(HeldBalanceTest, SaveGameWritesCoinsBetButLeavesThemBet) {
     const std::string path = saveGame();
     EXPECT_TRUE(fake.dialogs.messages.empty());
     EXPECT_EQ(savedCredits(path), "50");
-    EXPECT_EQ(g.creditseal1, 50.0 * Options::kSecret);
+    // The seal of 50 credits as every saved game of 50 credits carries it.
+    EXPECT_EQ(g.creditseal1, 66050);
+    EXPECT_EQ(g.creditseal2, 6406850);
     EXPECT_EQ(g.credits, 47);
     EXPECT_EQ(g.coinsin, 3);
     EXPECT_EQ(b.control("coinsin_label").caption(), "3");
