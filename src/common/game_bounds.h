@@ -20,9 +20,9 @@ inline constexpr int kMaxCoins = 4;
 constexpr bool playableTicket(int spots) { return spots >= kMinSpots && spots <= kMaxSpots; }
 
 // The largest stored amount (credits or a running total) that the game
-// takes. Every amount up to it is a whole number that adding or taking one
-// credit still changes (it is far below 2^53), and a saved game's 15
-// significant digits hold it exactly; anything larger reads as damaged.
+// takes. Up to it, one credit more or less changes every whole amount (it
+// lies far below 2^53), and a saved game's 15 significant digits write it
+// exactly; a larger stored amount reads as damaged.
 inline constexpr double kLargestAmount = 999'999'999'999'999.0;
 
 }  // namespace keno

@@ -54,9 +54,10 @@ void AutoplayForm::onLoad() {
     control("with2bet").setCaption(countLine(credits, 2, " times with two bet.", locale));
     control("with3bet").setCaption(countLine(credits, 3, " times with three bet.", locale));
     control("with4bet").setCaption(countLine(credits, 4, " times with four bet.", locale));
-    if (credits >= 4) {
-        control("repeattext").setText(patternText(credits / 4 - 1, locale));
-        control("bettext").setText("4");
+    // The proposal bets the most a deal takes.
+    if (credits >= kMaxCoins) {
+        control("repeattext").setText(patternText(credits / kMaxCoins - 1, locale));
+        control("bettext").setText(plainText(kMaxCoins));
     }
 }
 
