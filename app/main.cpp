@@ -6,6 +6,8 @@
 #include "common/global.h"
 #include "common/registry.h"
 #include "shell/frmtip.h"
+#include "shell/options.h"
+#include "qt/platform/signal_pipe.h"
 #include "qt/platform/store_lock.h"
 #include "qt/qt_platform.h"
 #include "qt/view/guarded_call.h"
@@ -21,6 +23,13 @@ int main(int argc, char** argv) {
     qt.views.setOnLastWindowGone([] { QApplication::quit(); });
     keno::Global g;
     keno::Registry registry(g, qt.platform);
+    // Logout, shutdown or Ctrl+C: the game is stored as a quit's Yes stores
+    // it, without asking, and the program ends by the signal.
+    const keno::qtui::SignalEnding storeOnSignal([&registry] {
+        keno::qtui::guardedCall([&registry] {
+            if (keno::Options* options = registry.loaded<keno::Options>()) options->storeForShutdown();
+        });
+    });
 
     // The first window's handlers run before the event loop: the same door.
     keno::qtui::guardedCall([&] { keno::FrmTip::start(registry); });

@@ -1,5 +1,6 @@
 #include "qt/qt_platform.h"
 
+#include "qt/platform/signal_pipe.h"
 #include "qt/view/guarded_call.h"
 
 namespace keno::qtui {
@@ -8,6 +9,9 @@ QtPlatform::QtPlatform(const QString& storeDirectory)
     : store(storeDirectory.isEmpty() ? QtSettingsStore::defaultDirectory() : storeDirectory) {
     // The desktop size goes back on every way out, signals included.
     xrandr.installExitGuards();
+    // A signal's ending waits for the game's thread to store the game; a
+    // count of coins must not hold that thread for half a minute first.
+    addSignalWork(&AlsaSoundPlayer::endSounds);
     views.setScaledWindow("board");
     // An error that escapes a handler: the desktop back first, so that the
     // message shows on it, and out without the usual quit, which would save.

@@ -58,6 +58,10 @@ public:
     // quitting (the game window's close request too). True when the program
     // was ended; false when the player chose to stay.
     bool quit();
+    // What a quit's Yes stores, stored without asking, for a program that
+    // is being ended from outside (logout, shutdown, Ctrl+C). A store that
+    // cannot be written is not asked about: nobody is there to answer.
+    void storeForShutdown();
 
     // --- saved-game files
     void savegame_click();
@@ -120,6 +124,7 @@ protected:
     void onChange(Control& control) override;
 
 private:
+    void storeOnQuit();
     // "lastcredits" and "previousgame", read once when the window is made,
     // so that every Last Game of the run restores the state of the last quit.
     void readlastsession(const StoreSnapshot& stored);

@@ -105,22 +105,32 @@ void Options::savesession() {
     batch.commit(platform().store);
 }
 
+// A quit stores only while the game window is shown. Throws StoreError.
+void Options::storeOnQuit() {
+    const Board* board = registry().loaded<Board>();
+    if (board != nullptr && board->visible()) savesession();
+}
+
+void Options::storeForShutdown() {
+    try {
+        storeOnQuit();
+    } catch (const StoreError&) {
+    }
+}
+
 bool Options::quit() {
     if (msgbox("Are You Sure You Want To Quit?", MsgButtons::YesNo, "Corvana Video Keno!") != MsgResult::Yes)
         return false;
     if (unloaded()) return false;
-    const Board* board = registry().loaded<Board>();
-    if (board != nullptr && board->visible()) {
-        try {
-            savesession();
-        } catch (const StoreError&) {
-            // Quitting now would lose the game without a word: the player
-            // chooses, and may stay to save it to a file instead.
-            const MsgResult anyway =
-                msgbox("Your game and settings could not be saved.\r\nQuit anyway?", MsgButtons::YesNo,
-                       "Corvana Video Keno!", MsgIcon::Exclamation);
-            if (anyway != MsgResult::Yes || unloaded()) return false;
-        }
+    try {
+        storeOnQuit();
+    } catch (const StoreError&) {
+        // Quitting now would lose the game without a word: the player
+        // chooses, and may stay to save it to a file instead.
+        const MsgResult anyway =
+            msgbox("Your game and settings could not be saved.\r\nQuit anyway?", MsgButtons::YesNo,
+                   "Corvana Video Keno!", MsgIcon::Exclamation);
+        if (anyway != MsgResult::Yes || unloaded()) return false;
     }
     if (g().fullmode == 1) restoreDesktop();
     platform().program.end();

@@ -3,6 +3,7 @@
 // dealt, and a win already booked, are never lost nor counted twice.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -162,6 +163,23 @@ TEST_P(DealCut, QuittingStoresTheSettledBalance) {
     // The fake program goes on after its end: the deal is paid once.
     EXPECT_EQ(g.credits, 48 + win);
     EXPECT_EQ(g.coinsout, win);
+}
+
+// A program ended from outside stores, unasked, what a Yes to the quit
+// question stores at the same moment of the deal.
+TEST_P(DealCut, AShutdownStoresWhatAQuitStores) {
+    std::map<std::string, std::string> byShutdown, byQuit;
+    play4Cut([&] {
+        options().storeForShutdown();
+        byShutdown = fake.store.values;
+        EXPECT_TRUE(fake.dialogs.messages.empty()) << "nothing is asked";
+        EXPECT_FALSE(fake.program.ended) << "the platform ends the program, by the signal";
+        fake.store.values.clear();
+        quit();
+        byQuit = fake.store.values;
+    });
+    EXPECT_EQ(byShutdown, byQuit);
+    EXPECT_EQ(byShutdown[fake::FakeStore::path(kAppTitle, "options", "lastcredits")], plainText(48 + GetParam().win));
 }
 
 // The store refuses the quit's save and the player stays: nothing was cut,

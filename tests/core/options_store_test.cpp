@@ -303,6 +303,41 @@ TEST_F(QuitTest, AStoreThatCannotBeWrittenStillLetsThePlayerQuit) {
     EXPECT_EQ(fake.display.changes.back(), (std::pair<int, int>{1024, 768}));
 }
 
+// --- stored when the program is ended from outside
+
+TEST_F(QuitTest, AShutdownBeforeAnyGameStoresNothing) {
+    Options& o = shown();
+    o.click("soundoff");
+    remember();
+    o.storeForShutdown();
+    EXPECT_TRUE(storeUnchanged());
+    EXPECT_EQ(fake.store.commits, 0);
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+}
+
+TEST_F(QuitTest, AShutdownWithTheGameShownStoresItUnasked) {
+    playing(73);
+    g.totaldeals = 4;
+    g.checks[9] = checkon;
+    options().storeForShutdown();
+    EXPECT_EQ(stored("lastcredits"), "73");
+    EXPECT_EQ(stored("previousgame"), "1");
+    EXPECT_EQ(stored("totaldeals"), "4");
+    EXPECT_EQ(stored("c9", "Options"), "1");
+    EXPECT_EQ(fake.store.commits, 1);
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_FALSE(fake.program.ended) << "the platform ends the program, by the signal";
+}
+
+TEST_F(QuitTest, AShutdownWhoseStoreCannotBeWrittenAsksNothing) {
+    playing();
+    fake.store.failWrites = true;
+    remember();
+    EXPECT_NO_THROW(options().storeForShutdown());
+    EXPECT_TRUE(storeUnchanged());
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+}
+
 // What one run saves, the next run's Last Game brings back.
 TEST(QuitAndReturn, LastGameInTheNextRunRestoresTheQuitGame) {
     std::map<std::string, std::string> saved;

@@ -2,6 +2,8 @@
 // named on the command line, so the display test can check that every way
 // out puts the display back:
 //   display_switch_helper DISPLAY wait     -- until a signal ends it
+//   display_switch_helper DISPLAY busy     -- three seconds outside any event
+//                                             loop (as in a sound), then as wait
 //   display_switch_helper DISPLAY end      -- Program::end() inside nested event loops
 //   display_switch_helper DISPLAY return   -- returns from main
 //   display_switch_helper DISPLAY throw    -- an exception nobody catches
@@ -10,9 +12,11 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 #include "qt/platform/qt_program.h"
 #include "qt/platform/xrandr_display.h"
@@ -30,6 +34,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     if (std::strcmp(way, "wait") == 0) return app.exec();
+    if (std::strcmp(way, "busy") == 0) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        return app.exec();
+    }
     if (std::strcmp(way, "return") == 0) return 0;
     if (std::strcmp(way, "throw") == 0) throw std::runtime_error("nobody catches this");
     if (std::strcmp(way, "end") == 0) {

@@ -314,6 +314,37 @@ TEST(DisplayWithoutServer, CannotChangeTheMode) {
     display.restoreMode();  // nothing to restore, and no crash
 }
 
+// A signal puts the display back at once, while the program is held outside
+// any event loop (a sound, a count of coins); a second one right after does
+// not end the program before that; the program then dies by the signal.
+TEST_F(DisplaySwitch, ASignalPutsTheDisplayBackWhileTheProgramIsBusy) {
+    Child helper = spawn({KENO_DISPLAY_HELPER, name(), "busy"});
+    ASSERT_GT(helper.pid, 0);
+    ASSERT_EQ(readLine(helper.out, 15s).value_or("<nothing>"), "switched");
+    ASSERT_EQ(observe(name()).width, 640);
+    const auto sent = std::chrono::steady_clock::now();
+    kill(helper.pid, SIGINT);
+    std::this_thread::sleep_for(10ms);
+    kill(helper.pid, SIGINT);
+    while (observe(name()).width != kStartW && std::chrono::steady_clock::now() - sent < 5s)
+        std::this_thread::sleep_for(5ms);
+    const auto back = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
+    int status = 0;
+    const bool runs = waitpid(helper.pid, &status, WNOHANG) == 0;
+    EXPECT_LT(back.count(), 1000) << "the display came back after " << back.count() << " ms";
+    EXPECT_TRUE(runs) << "the program ended before its busy spell was over";
+    const auto ended = runs ? waitFor(helper.pid, 15s) : std::optional<int>(status);
+    close(helper.out);
+    if (!ended) {
+        kill(helper.pid, SIGKILL);
+        waitFor(helper.pid, 5s);
+        FAIL() << "the helper did not end";
+    }
+    ASSERT_TRUE(WIFSIGNALED(*ended)) << "status " << *ended;
+    EXPECT_EQ(WTERMSIG(*ended), SIGINT);
+    EXPECT_EQ(observe(name()), startState);
+}
+
 // Every way out of the program puts the display back.
 struct WayOut {
     const char* way;     // the helper's argument

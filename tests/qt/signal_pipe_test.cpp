@@ -1,9 +1,13 @@
-// The signals that end the program are acted on from the event loop, never
-// inside the signal handler: a probe raises SIGTERM where no event loop runs
-// and reports what happened when, and how it ended.
+// The signals that end the program: the watcher's work (the display put
+// back) runs at once on a thread of its own whatever the game's thread is
+// doing, a repeated signal is absorbed, the game's thread does its part from
+// its next event loop, sounds are cut short, and the program dies by the
+// signal, from the watcher when the game's thread never gets there. A probe
+// raises SIGTERM and reports what happened when, and how it ended.
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <csignal>
 
@@ -23,20 +27,29 @@ TEST_P(SignalPipe, TheProgramDiesByTheSignalAfterWhatItSaid) {
     // The runner may have started us with SIGTERM ignored, which the probe
     // would inherit.
     probe.setChildProcessModifier([] { std::signal(SIGTERM, SIG_DFL); });
+    QElapsedTimer took;
+    took.start();
     probe.start(KENO_SIGNAL_PROBE, {GetParam().way});
     ASSERT_TRUE(probe.waitForFinished(15000)) << "the probe did not end";
     EXPECT_EQ(probe.readAllStandardOutput().toStdString(), GetParam().said);
     EXPECT_EQ(probe.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(probe.exitCode(), SIGTERM);
+    // The probe's grace is a second; its own waits take under half of one.
+    EXPECT_LT(took.elapsed(), 5000) << "the probe ended late";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SignalPipe,
     ::testing::Values(
-        // The handler only notes the signal; the reaction comes from the loop.
+        // The handler only notes the signal; the game's part comes from the loop.
         SignalRun{"inloop", "outside the loop\nreacted\n"},
-        // A program that never reaches a loop still ends at the second signal.
-        SignalRun{"twice", "after the first\n"},
+        // The game's thread is busy: the work does not wait for it, and a
+        // second signal does not end the program before the game's part.
+        SignalRun{"blocked", "after both: the work ran promptly off the game's thread\nreacted\n"},
+        // A game thread that never reaches a loop is ended after the grace.
+        SignalRun{"stuck", "stuck: the work ran promptly off the game's thread\n"},
+        // The sounds of a count stop once the program is ending.
+        SignalRun{"sound", "the count was cut short\nreacted\n"},
         // With no application to read the pipe, the default action is back.
         SignalRun{"appgone", "the application is gone\n"}),
     [](const ::testing::TestParamInfo<SignalRun>& info) { return std::string(info.param.way); });

@@ -5,6 +5,11 @@
 // sound device the call sleeps for the sound's length instead, so the game
 // runs at the same pace with or without speakers, and the same when the
 // ALSA library itself cannot be loaded (it is loaded at the first sound).
+//
+// Once the program is ending on a signal, endSounds() cuts the sound that
+// plays and every later one short: the game's thread must reach its next
+// event loop, where it stores the game, within moments rather than after a
+// count of hundreds of coins.
 
 #include <chrono>
 #include <string>
@@ -31,6 +36,10 @@ public:
     AlsaSoundPlayer& operator=(const AlsaSoundPlayer&) = delete;
 
     void playSync(const std::string& file) override;
+
+    // Process-wide and for good, from any thread: the sound that plays ends
+    // within a few milliseconds, and later ones return at once.
+    static void endSounds();
 
     const SoundLibrary& library() const { return m_library; }
 

@@ -5,18 +5,42 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
+#include <QMetaObject>
+#include <QObject>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace keno::qtui {
 
 namespace {
 
+// What the watcher thread shares with the game's thread. Never destroyed:
+// the watcher may still be running when the program's statics go.
+struct Watch {
+    std::mutex lock;
+    std::vector<void (*)()> work;
+    std::vector<int> watched;
+    // Where the game thread's part is posted; nullptr once the application
+    // object is going.
+    QObject* receiver = nullptr;
+    // The signal the watcher took, 0 before one came.
+    int taken = 0;
+};
+
+Watch& watch() {
+    static Watch* const w = new Watch;
+    return *w;
+}
+
 int g_pipe[2] = {-1, -1};
-void (*g_react)(int) = nullptr;
-std::vector<int> g_watched;
+std::atomic<long long> g_graceMs{10'000};
+// Touched on the game's thread only.
+std::function<void()>* g_ending = nullptr;
 
 void setAction(int signal, void (*handler)(int)) {
     struct sigaction sa {};
@@ -26,53 +50,99 @@ void setAction(int signal, void (*handler)(int)) {
     sigaction(signal, &sa, nullptr);
 }
 
+// The handler stays in place, so a signal repeated while the display is
+// being put back or the game stored cannot end the program half-way.
 void writeToPipe(int signal) {
     const int savedErrno = errno;
     const auto number = static_cast<unsigned char>(signal);
     // A full pipe already holds a signal to act on.
     [[maybe_unused]] const ssize_t written = write(g_pipe[1], &number, 1);
-    // A program stuck outside any event loop never reads the pipe: the same
-    // signal a second time ends it at once.
-    setAction(signal, SIG_DFL);
     errno = savedErrno;
 }
 
-// The first signal that came, 0 for none; the pipe is emptied.
-int takeSignal() {
-    int first = 0;
+[[noreturn]] void endOnGameThread(int signal) {
+    if (g_ending != nullptr) (*g_ending)();
+    endAsSignal(signal);
+}
+
+void watchPipe() {
     unsigned char number = 0;
-    while (read(g_pipe[0], &number, 1) == 1)
-        if (first == 0) first = number;
-    return first;
+    for (;;) {
+        const ssize_t n = read(g_pipe[0], &number, 1);
+        if (n == 1) break;
+        if (n < 0 && errno == EINTR) continue;
+        return;
+    }
+    const int signal = number;
+    Watch& w = watch();
+    {
+        std::lock_guard lock(w.lock);
+        w.taken = signal;
+        for (void (*work)() : w.work) work();
+        if (w.receiver == nullptr) endAsSignal(signal);
+        QMetaObject::invokeMethod(w.receiver, [signal] { endOnGameThread(signal); }, Qt::QueuedConnection);
+    }
+    // Later signals stay in the pipe, unread: the first one is being acted on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(g_graceMs.load()));
+    endAsSignal(signal);
 }
 
-void reactToPending() {
-    if (const int signal = takeSignal(); signal != 0) g_react(signal);
-}
-
-void stopWatching() {
-    for (const int signal : g_watched) setAction(signal, SIG_DFL);
-    reactToPending();
+// From the application object's destructor: no event loop will run again.
+void applicationGone() {
+    Watch& w = watch();
+    int taken = 0;
+    {
+        std::lock_guard lock(w.lock);
+        w.receiver = nullptr;
+        for (const int signal : w.watched) setAction(signal, SIG_DFL);
+        taken = w.taken;
+    }
+    // A signal already taken never reaches the game's part now; the
+    // watcher's work, done under the lock, is behind it.
+    if (taken != 0) endAsSignal(taken);
 }
 
 }  // namespace
 
-void watchSignals(std::initializer_list<int> which, void (*react)(int)) {
+void watchSignals(std::initializer_list<int> which) {
     static bool installed = false;
     QCoreApplication* app = QCoreApplication::instance();
-    if (installed || app == nullptr || pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    if (installed || app == nullptr || pipe2(g_pipe, O_CLOEXEC) != 0) return;
+    // The handler must never block; the watcher waits on its end.
+    fcntl(g_pipe[1], F_SETFL, fcntl(g_pipe[1], F_GETFL) | O_NONBLOCK);
     installed = true;
-    g_react = react;
-    auto* notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, app);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] { reactToPending(); });
-    QObject::connect(notifier, &QObject::destroyed, [] { stopWatching(); });
+    Watch& w = watch();
+    {
+        std::lock_guard lock(w.lock);
+        w.receiver = new QObject(app);
+    }
+    qAddPostRoutine(applicationGone);
+    std::thread(watchPipe).detach();
     for (const int signal : which) {
         struct sigaction old {};
         if (sigaction(signal, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) continue;
-        g_watched.push_back(signal);
+        {
+            std::lock_guard lock(w.lock);
+            w.watched.push_back(signal);
+        }
         setAction(signal, writeToPipe);
     }
 }
+
+void addSignalWork(void (*work)()) {
+    Watch& w = watch();
+    std::lock_guard lock(w.lock);
+    if (std::find(w.work.begin(), w.work.end(), work) == w.work.end()) w.work.push_back(work);
+}
+
+SignalEnding::SignalEnding(std::function<void()> work) { g_ending = new std::function<void()>(std::move(work)); }
+
+SignalEnding::~SignalEnding() {
+    delete g_ending;
+    g_ending = nullptr;
+}
+
+void setSignalGrace(std::chrono::milliseconds grace) { g_graceMs.store(grace.count()); }
 
 void endAsSignal(int signal) {
     setAction(signal, SIG_DFL);

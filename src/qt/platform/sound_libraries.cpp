@@ -12,7 +12,8 @@ void findFunctions(LibrarySymbols& s, AlsaFunctions& f) {
     s.find(f.prepare, "snd_pcm_prepare");
     s.find(f.writei, "snd_pcm_writei");
     s.find(f.recover, "snd_pcm_recover");
-    s.find(f.drain, "snd_pcm_drain");
+    s.find(f.delay, "snd_pcm_delay");
+    s.find(f.drop, "snd_pcm_drop");
     s.find(f.close, "snd_pcm_close");
 }
 

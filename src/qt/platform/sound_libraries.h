@@ -21,7 +21,8 @@ struct AlsaFunctions {
     decltype(&snd_pcm_prepare) prepare;
     decltype(&snd_pcm_writei) writei;
     decltype(&snd_pcm_recover) recover;
-    decltype(&snd_pcm_drain) drain;
+    decltype(&snd_pcm_delay) delay;
+    decltype(&snd_pcm_drop) drop;
     decltype(&snd_pcm_close) close;
 };
 

@@ -4,12 +4,12 @@
 #include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
-#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -91,8 +91,19 @@ namespace {
 
 using State = XrandrDisplay::State;
 
+// Held by every use of a State and of the globals below: the game's thread
+// and the signal watcher's (see signal_pipe.h) both put the display back.
+// Recursive, because a way out (std::terminate, exit()) may start inside a
+// switch. Never destroyed: the watcher may run while statics go.
+std::recursive_mutex& displayLock() {
+    static auto* const lock = new std::recursive_mutex;
+    return *lock;
+}
 // The object whose switch must be undone on the way out, if any.
-std::atomic<State*> g_switched{nullptr};
+State* g_switched = nullptr;
+// Set once a signal has put the display back: the program is ending, and
+// no switch may undo that.
+bool g_ending = false;
 int g_xError = 0;
 
 int recordXError(::Display*, XErrorEvent* e) {
@@ -114,63 +125,81 @@ private:
     XErrorHandler m_previous;
 };
 
-bool rootSize(State& s, int& w, int& h) {
+bool rootSize(::Display* dpy, Window of, int& w, int& h) {
     Window root;
     int x, y;
     unsigned width, height, border, depth;
-    if (!XGetGeometry(s.dpy, s.root, &root, &x, &y, &width, &height, &border, &depth)) return false;
+    if (!XGetGeometry(dpy, of, &root, &x, &y, &width, &height, &border, &depth)) return false;
     w = static_cast<int>(width);
     h = static_cast<int>(height);
     return true;
 }
 
-void setScreenSize(State& s, int w, int h) {
+bool rootSize(State& s, int& w, int& h) { return rootSize(s.dpy, s.root, w, h); }
+
+void setScreenSize(const State& s, ::Display* dpy, int w, int h) {
     int mmW = s.startMmW > 0 && s.startW > 0 ? s.startMmW * w / s.startW : w * 254 / 960;
     int mmH = s.startMmH > 0 && s.startH > 0 ? s.startMmH * h / s.startH : h * 254 / 960;
-    s.rr->setScreenSize(s.dpy, s.root, w, h, std::max(mmW, 1), std::max(mmH, 1));
+    s.rr->setScreenSize(dpy, DefaultRootWindow(dpy), w, h, std::max(mmW, 1), std::max(mmH, 1));
 }
 
-// Puts the recorded configuration back.
-bool applyStart(State& s) {
-    if (s.res != nullptr) s.rr->freeScreenResources(s.res);
-    s.res = s.rr->getScreenResourcesCurrent(s.dpy, s.root);
-    if (s.res == nullptr) return false;
+void setScreenSize(State& s, int w, int h) { setScreenSize(s, s.dpy, w, h); }
+
+// Puts the recorded configuration back through `dpy`: the object's own
+// connection, or the signal watcher's (Xlib connections are not shared
+// between threads). The CRTCs, outputs and modes are the server's, the same
+// through either.
+bool applyStart(State& s, ::Display* dpy) {
+    const Window root = DefaultRootWindow(dpy);
+    XRRScreenResources* res = s.rr->getScreenResourcesCurrent(dpy, root);
+    if (res == nullptr) return false;
     ErrorTrap trap;
     bool ok = true;
-    XGrabServer(s.dpy);
+    XGrabServer(dpy);
     int curW = s.startW, curH = s.startH;
-    rootSize(s, curW, curH);
+    rootSize(dpy, root, curW, curH);
     // Large enough for the CRTCs as they are and as they will be, while they
     // are put back one by one.
     const int interW = std::clamp(std::max(curW, s.startW), s.minW, s.maxW);
     const int interH = std::clamp(std::max(curH, s.startH), s.minH, s.maxH);
-    if (interW != curW || interH != curH) setScreenSize(s, interW, interH);
+    if (interW != curW || interH != curH) setScreenSize(s, dpy, interW, interH);
     for (const CrtcConfig& c : s.startCrtcs) {
-        const Status st = s.rr->setCrtcConfig(s.dpy, s.res, c.crtc, CurrentTime, c.x, c.y, c.mode, c.rotation,
+        const Status st = s.rr->setCrtcConfig(dpy, res, c.crtc, CurrentTime, c.x, c.y, c.mode, c.rotation,
                                            const_cast<RROutput*>(c.outputs.data()), static_cast<int>(c.outputs.size()));
         ok = ok && st == RRSetConfigSuccess;
     }
-    setScreenSize(s, s.startW, s.startH);
+    setScreenSize(s, dpy, s.startW, s.startH);
     for (const auto& [mode, created] : s.addedModes) {
-        s.rr->deleteOutputMode(s.dpy, s.output, mode);
-        if (created) s.rr->destroyMode(s.dpy, mode);
+        s.rr->deleteOutputMode(dpy, s.output, mode);
+        if (created) s.rr->destroyMode(dpy, mode);
     }
-    XUngrabServer(s.dpy);
-    XSync(s.dpy, False);
+    XUngrabServer(dpy);
+    XSync(dpy, False);
+    s.rr->freeScreenResources(res);
     s.addedModes.clear();
     s.switched = false;
-    g_switched.store(nullptr);
+    g_switched = nullptr;
     return ok && !trap.failed();
 }
 
+bool applyStart(State& s) { return applyStart(s, s.dpy); }
+
 void restoreAtExit() {
-    if (State* s = g_switched.load()) applyStart(*s);
+    std::lock_guard lock(displayLock());
+    if (g_switched != nullptr) applyStart(*g_switched);
 }
 
-// From the event loop, never inside the signal handler (see signal_pipe.h).
-[[noreturn]] void restoreOnSignal(int signal) {
-    restoreAtExit();
-    endAsSignal(signal);
+// The signal watcher's work (see signal_pipe.h), on its own thread and so
+// through a connection of its own, while the game's thread may be anywhere.
+void restoreOnSignal() {
+    std::lock_guard lock(displayLock());
+    g_ending = true;
+    State* s = g_switched;
+    if (s == nullptr) return;
+    ::Display* own = XOpenDisplay(s->displayName ? s->displayName->c_str() : nullptr);
+    if (own == nullptr) return;
+    applyStart(*s, own);
+    XCloseDisplay(own);
 }
 
 std::terminate_handler g_previousTerminate = nullptr;
@@ -301,6 +330,7 @@ XrandrDisplay::XrandrDisplay(const char* displayName) : m(std::make_unique<State
 }
 
 XrandrDisplay::State& XrandrDisplay::recorded() const {
+    std::lock_guard lock(displayLock());
     if (!m->recorded) {
         m->recorded = true;
         record(*m);
@@ -309,29 +339,43 @@ XrandrDisplay::State& XrandrDisplay::recorded() const {
 }
 
 XrandrDisplay::~XrandrDisplay() {
+    std::lock_guard lock(displayLock());
     State& s = *m;
+    if (g_switched == &s) g_switched = nullptr;
     if (s.dpy == nullptr) return;
     if (s.switched) applyStart(s);
-    if (g_switched.load() == &s) g_switched.store(nullptr);
     if (s.res != nullptr) s.rr->freeScreenResources(s.res);
     s.res = nullptr;
     XCloseDisplay(s.dpy);
     s.dpy = nullptr;
 }
 
-bool XrandrDisplay::available() const { return recorded().dpy != nullptr; }
-int XrandrDisplay::startWidth() const { return recorded().startW; }
-int XrandrDisplay::startHeight() const { return recorded().startH; }
+bool XrandrDisplay::available() const {
+    std::lock_guard lock(displayLock());
+    return recorded().dpy != nullptr;
+}
+int XrandrDisplay::startWidth() const {
+    std::lock_guard lock(displayLock());
+    return recorded().startW;
+}
+int XrandrDisplay::startHeight() const {
+    std::lock_guard lock(displayLock());
+    return recorded().startH;
+}
 
 void XrandrDisplay::restoreMode() {
+    std::lock_guard lock(displayLock());
     State& s = *m;  // never recorded: never switched
     if (s.dpy == nullptr || !s.switched) return;
     applyStart(s);
 }
 
 bool XrandrDisplay::changeMode(int width, int height) {
+    std::lock_guard lock(displayLock());
     State& s = recorded();
     if (s.dpy == nullptr || width <= 0 || height <= 0) return false;
+    // Ending on a signal, with the display already back.
+    if (g_ending) return width == s.startW && height == s.startH;
     if (width == s.startW && height == s.startH) {
         int w = 0, h = 0;
         return applyStart(s) && rootSize(s, w, h) && w == s.startW && h == s.startH;
@@ -372,7 +416,7 @@ bool XrandrDisplay::changeMode(int width, int height) {
 
     // From here on the display is being changed: a way out must undo it.
     s.switched = true;
-    g_switched.store(&s);
+    g_switched = &s;
     XGrabServer(s.dpy);
     bool ok = true;
     for (int i = 0; i < s.res->ncrtc; ++i) {
@@ -405,7 +449,8 @@ void XrandrDisplay::installExitGuards() {
     installed = true;
     std::atexit(restoreAtExit);
     g_previousTerminate = std::set_terminate(restoreOnTerminate);
-    watchSignals({SIGINT, SIGTERM, SIGHUP}, restoreOnSignal);
+    addSignalWork(restoreOnSignal);
+    watchSignals({SIGINT, SIGTERM, SIGHUP});
 }
 
 }  // namespace keno::qtui

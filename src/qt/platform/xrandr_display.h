@@ -12,6 +12,13 @@
 // The desktop must never be left at 640 by 480: the destructor goes back,
 // and installExitGuards() makes exit(), std::terminate, SIGINT, SIGTERM and
 // SIGHUP go back too before the program ends.
+//
+// Two threads may put the display back: the game's, and on a signal the
+// signal watcher's (signal_pipe.h), which does it at once through an Xlib
+// connection of its own while the game's thread may be held by a sound.
+// One process-wide lock covers the recorded configuration and every switch,
+// so the one that comes second finds the display back and does nothing;
+// after a signal no switch is made again.
 
 #include <memory>
 
@@ -45,8 +52,9 @@ public:
     // std::terminate and the signals SIGINT, SIGTERM and SIGHUP put it back
     // first. A signal then ends the program as it would have without the
     // handler (signals that were ignored stay ignored). The restore after a
-    // signal runs from the event loop (see signal_pipe.h), never inside the
-    // signal handler, where Xlib is not safe.
+    // signal runs on the signal watcher's thread the moment the signal comes
+    // (see signal_pipe.h), never inside the signal handler, where Xlib is
+    // not safe, and without waiting for the game's thread.
     void installExitGuards();
 
     struct State;
