@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8(keno::kAppTitle));
     // Static, so that the lock goes with every way out, std::exit included.
     static const keno::qtui::StoreLock storeLock;
-    if (!storeLock.owned()) return keno::qtui::StoreLock::refuse();
+    if (!storeLock.owned()) return storeLock.refuse();
 
     keno::qtui::QtPlatform qt;
     qt.views.setOnLastWindowGone([] { QApplication::quit(); });

@@ -2,6 +2,7 @@
 // What the game needs of the machine it runs on. The Qt platform implements
 // these in src/qt; the tests implement them with a fake.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -139,6 +140,21 @@ public:
     }
 };
 
+// Files of the player's choosing (saved games), read and replaced whole.
+class Files {
+public:
+    virtual ~Files() = default;
+    // At most `limit` bytes from the start of the file; nullopt when it is
+    // missing, cannot be read, or is not a regular file. A pipe, a device or
+    // a folder is never opened, so a read never waits for a writer.
+    virtual std::optional<std::string> read(const std::string& path, std::size_t limit) = 0;
+    // Replaces the file with `bytes` in one step: a kill at any moment
+    // leaves the old file or the new one whole, and nothing beside it. A
+    // link stays a link, and the file it leads to is replaced. A file marked
+    // read-only is refused. False on any failure, with the file untouched.
+    virtual bool replace(const std::string& path, std::string_view bytes) = 0;
+};
+
 class Program {
 public:
     virtual ~Program() = default;
@@ -169,6 +185,7 @@ struct Platform {
     Display& display;
     Screen& screen;
     SettingsStore& store;
+    Files& files;
     Program& program;
     Locale& locale;
     ViewFactory* views = nullptr;  // none in core tests

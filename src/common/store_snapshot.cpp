@@ -1,16 +1,18 @@
 #include "common/store_snapshot.h"
 
-#include <cctype>
-
 namespace keno {
 
-std::string StoreSnapshot::name(std::string_view section, std::string_view key) {
-    std::string folded;
-    folded.reserve(section.size() + 1 + key.size());
-    folded.append(section).push_back('\0');
-    folded.append(key);
-    for (char& ch : folded) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+std::string foldStoreName(std::string_view name) {
+    // ASCII letters only, whatever the player's locale: the game's own
+    // names are ASCII, and a name must fold the same way in every run.
+    std::string folded(name);
+    for (char& ch : folded)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
     return folded;
+}
+
+std::string StoreSnapshot::name(std::string_view section, std::string_view key) {
+    return foldStoreName(section) + '\0' + foldStoreName(key);
 }
 
 void StoreSnapshot::put(std::string_view section, std::string_view key, std::string value) {

@@ -9,6 +9,12 @@
 
 namespace keno {
 
+// A name of the settings store (application, section or key) in the one
+// form in which names are compared: "options" and "Options" are one
+// section. Every store folds names through this, and only this, so that
+// they all agree on which names meet.
+std::string foldStoreName(std::string_view name);
+
 class StoreSnapshot {
 public:
     // Names are compared without regard to case; a later value of the same

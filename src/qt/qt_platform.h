@@ -11,6 +11,7 @@
 #include "qt/platform/qt_clock.h"
 #include "qt/platform/qt_dialogs.h"
 #include "qt/platform/qt_event_pump.h"
+#include "qt/platform/qt_files.h"
 #include "qt/platform/qt_locale.h"
 #include "qt/platform/qt_printer.h"
 #include "qt/platform/qt_program.h"
@@ -41,9 +42,10 @@ public:
     QtScreen screen;
     QtDisplay display{xrandr, [this] { return std::pair(xrandr.startWidth(), xrandr.startHeight()); }, screen, views};
     QtSettingsStore store;
+    QtFiles files;
     QtProgram program{display};
     QtLocale locale;
-    Platform platform{clock, pump, sound, random, dialogs, printer, display, screen, store, program, locale, &views};
+    Platform platform{clock, pump, sound, random, dialogs, printer, display, screen, store, files, program, locale, &views};
 };
 
 }  // namespace keno::qtui

@@ -39,7 +39,7 @@ void Options::savegame_click() {
     }
     const std::optional<std::string> path = platform().dialogs.saveFile(kSavedGameFilter);
     if (unloaded() || !path || path->empty()) return;
-    if (!writeSavedGameFile(*path, game))
+    if (!writeSavedGameFile(platform().files, *path, game))
         msgbox("The game could not be saved to " + *path + ".", MsgButtons::Ok, {}, MsgIcon::Exclamation);
 }
 
@@ -49,7 +49,7 @@ void Options::loadgame_click() {
     const std::optional<std::string> path = platform().dialogs.openFile(kSavedGameFilter);
     if (unloaded() || !path || path->empty()) return;
 
-    const std::optional<std::string> text = readSavedGameFile(*path);
+    const std::optional<std::string> text = readSavedGameFile(platform().files, *path);
     if (!text) {
         msgbox("The saved game " + *path + " could not be read.", MsgButtons::Ok, {}, MsgIcon::Exclamation);
         return;

@@ -6,7 +6,6 @@
 
 #include "common/game_bounds.h"
 #include "common/numbers.h"
-#include "common/whole_file.h"
 
 namespace keno {
 namespace {
@@ -184,14 +183,15 @@ SavedGameRead parseSavedGame(std::string_view text, Integer secret, Integer cryp
     return result;
 }
 
-bool writeSavedGameFile(const std::string& path, const SavedGame& game) {
-    return replaceFile(path, formatSavedGame(game));
+bool writeSavedGameFile(Files& files, const std::string& path, const SavedGame& game) {
+    return !path.empty() && files.replace(path, formatSavedGame(game));
 }
 
-std::optional<std::string> readSavedGameFile(const std::string& path) {
+std::optional<std::string> readSavedGameFile(Files& files, const std::string& path) {
+    if (path.empty()) return std::nullopt;
     // Only the start of a larger file is read: the values are taken from
     // the start, and a file of any size is read in no time.
-    std::optional<std::string> text = readRegularFile(path, kSavedGameReadLimit + 1).bytes;
+    std::optional<std::string> text = files.read(path, kSavedGameReadLimit + 1);
     if (text && text->size() > kSavedGameReadLimit) {
         // A value cut off at the end of what was read is no value at all:
         // its first digits alone would read as another number.

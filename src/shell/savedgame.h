@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "common/global.h"
+#include "common/ports.h"
 
 namespace keno {
 
@@ -86,12 +87,12 @@ struct SavedGameRead {
 // it holds credits to play with.
 SavedGameRead parseSavedGame(std::string_view text, Integer secret, Integer crypt);
 
-// File access, false or nullopt on any failure. The write replaces the
-// file in one step (replaceFile in common/whole_file.h): a failed save never
-// leaves a half-written game where a good one was, nor touches any other
-// file. The read takes only a regular file, and only its first
-// kSavedGameReadLimit bytes, less a value cut off at that end.
-bool writeSavedGameFile(const std::string& path, const SavedGame& game);
-std::optional<std::string> readSavedGameFile(const std::string& path);
+// The file through the platform's file port, false or nullopt on any
+// failure. The write replaces the file in one step (Files::replace): a
+// failed save never leaves a half-written game where a good one was, nor
+// touches any other file. The read takes only a regular file, and only its
+// first kSavedGameReadLimit bytes, less a value cut off at that end.
+bool writeSavedGameFile(Files& files, const std::string& path, const SavedGame& game);
+std::optional<std::string> readSavedGameFile(Files& files, const std::string& path);
 
 }  // namespace keno

@@ -89,7 +89,7 @@ TEST(DrawFairness, EveryNumberIsEquallyLikelyFirstAndAmongTheTwenty) {
     SeededRandom random(0x5eed5eedULL);
     TileOrder order;
     Platform platform{fake.clock, fake.pump,  fake.sound, random,        fake.dialogs, fake.printer,
-                      fake.display, fake.screen, fake.store, fake.program, fake.locale, &order};
+                      fake.display, fake.screen, fake.store, fake.files, fake.program, fake.locale, &order};
     Global g;
     g.gametype = gameresumed;
     g.soundflag = soundsilent;

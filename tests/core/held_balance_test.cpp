@@ -21,8 +21,6 @@ namespace {
 
 class HeldBalanceTest : public BoardTest {
 protected:
-    TempDir dir;
-
     Options& options() { return w.registry.get<Options>(); }
 
     // A game with this ticket and these credits on the board, and the
@@ -62,11 +60,14 @@ protected:
     }
 
     std::string saveGame() {
-        const std::string path = dir.file("game.ksg");
+        const std::string path = "/games/game.ksg";
         fake.dialogs.files.push_back(path);
         options().click("savegame");
         return path;
     }
+
+    // The file's text as the save left it.
+    std::string fileText(const std::string& path) { return fake.files.contents[path]; }
 
     std::string stored(const std::string& key) { return fake.store.get(kAppTitle, "options", key); }
     void put(const std::string& key, const std::string& value) {
@@ -75,8 +76,7 @@ protected:
 };
 
 // The credits field of a saved file, and whether the file passes the check.
-std::string savedCredits(const std::string& path) {
-    const std::string text = readAll(path);
+std::string savedCredits(const std::string& text) {
     EXPECT_TRUE(parseSavedGame(text, Options::kSecret, Options::kCrypt).game) << text;
     return text.substr(0, text.find(','));
 }
@@ -106,7 +106,7 @@ TEST_F(HeldBalanceTest, SaveGameWritesCoinsBetButLeavesThemBet) {
     for (int i = 0; i < 3; ++i) b.click("betone");
     const std::string path = saveGame();
     EXPECT_TRUE(fake.dialogs.messages.empty());
-    EXPECT_EQ(savedCredits(path), "50");
+    EXPECT_EQ(savedCredits(fileText(path)), "50");
     // The seal of 50 credits as every saved game of 50 credits carries it.
     EXPECT_EQ(g.creditseal1, 66050);
     EXPECT_EQ(g.creditseal2, 6406850);
@@ -205,8 +205,8 @@ TEST_P(DealCut, SaveGameWritesTheSettledBalance) {
     const Double win = GetParam().win;
     std::string path;
     play4Cut([&] { path = saveGame(); });
-    EXPECT_EQ(savedCredits(path), plainText(48 + win));
-    const std::optional<SavedGame> saved = parseSavedGame(readAll(path), Options::kSecret, Options::kCrypt).game;
+    EXPECT_EQ(savedCredits(fileText(path)), plainText(48 + win));
+    const std::optional<SavedGame> saved = parseSavedGame(fileText(path), Options::kSecret, Options::kCrypt).game;
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->coinsout, win) << "the totals count the win the credits hold";
     EXPECT_EQ(saved->hopper2, win);
@@ -291,8 +291,8 @@ TEST_P(DealCut, LoadGameTakesTheFilesCreditsAlone) {
     const CreditSeal seal = sealCredits(300, Options::kSecret, Options::kCrypt);
     saved.creditseal1 = seal.creditseal1;
     saved.creditseal2 = seal.creditseal2;
-    const std::string path = dir.file("other.ksg");
-    ASSERT_TRUE(writeSavedGameFile(path, saved));
+    const std::string path = "/games/other.ksg";
+    ASSERT_TRUE(writeSavedGameFile(fake.files, path, saved));
     play4Cut([&] {
         fake.dialogs.files.push_back(path);
         options().click("loadgame");

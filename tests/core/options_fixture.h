@@ -1,19 +1,13 @@
 #pragma once
 // The settings window over the fake platform, with the moves its tests keep
 // making: fill the settings store, open the window as the program does,
-// start a game on the board, and keep saved-game files in a folder of their
-// own that is removed afterwards.
+// start a game on the board.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 
 #include "common/registry.h"
 #include "fake/fake_platform.h"
@@ -21,43 +15,6 @@
 #include "shell/options.h"
 
 namespace keno::testing {
-
-// A folder removed with everything in it when the test ends.
-class TempDir {
-public:
-    TempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("keno-") + (info ? info->test_suite_name() : "t") + "-" +
-                           (info ? info->name() : "x") + "-" + std::to_string(::getpid());
-        for (char& ch : name)
-            if (ch == '/') ch = '_';
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline void writeAll(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 class OptionsTest : public ::testing::Test {
 protected:

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,14 +11,8 @@
 #include "options_fixture.h"
 #include "shell/savedgame.h"
 
-#include <sys/stat.h>
-
 namespace keno {
 namespace {
-
-using testing::readAll;
-using testing::TempDir;
-using testing::writeAll;
 
 constexpr const char* kInvalid = "This is not a valid saved game";
 constexpr const char* kFilter = "Text (*.ksg)|*.ksg";
@@ -34,7 +26,10 @@ std::string join(const std::vector<std::string>& f) {
 
 class SavedGameWindowTest : public testing::OptionsTest {
 protected:
-    TempDir dir;
+    // Saved games live in the fake platform's files, by path.
+    static std::string file(const std::string& name) { return "/games/" + name; }
+    std::string readAll(const std::string& path) { return fake.files.contents[path]; }
+    void writeAll(const std::string& path, const std::string& text) { fake.files.contents[path] = text; }
 
     // A game in play: credits, marks and totals.
     Board& inPlay(Double credits, std::vector<int> marks, Double totalbet = 120, Double coinsout = 96,
@@ -80,7 +75,7 @@ protected:
 
 TEST_F(SavedGameWindowTest, SaveWritesTheGameAndSealsItsCredits) {
     inPlay(50, {1, 80}, 0, 0, 0, 0);
-    const std::string path = dir.file("mine.ksg");
+    const std::string path = file("mine.ksg");
     Options& o = options();
     o.control("cmdOK").setEnabled(false);
     save(path);
@@ -95,7 +90,7 @@ TEST_F(SavedGameWindowTest, SaveWritesTheGameAndSealsItsCredits) {
 
 TEST_F(SavedGameWindowTest, WhatIsSavedLoadsBackWhole) {
     tag(inPlay(437, {2, 11, 47, 80}, 1200, 1130, 400, 310));
-    const std::string path = dir.file("round.ksg");
+    const std::string path = file("round.ksg");
     save(path);
     const State saved = state();
 
@@ -137,7 +132,7 @@ constexpr const char* kSavedToday =
     "0,1,2310,1544,620,715\r\n";
 
 TEST_F(SavedGameWindowTest, AGameSavedTodayLoadsAndIsSavedTheSameWay) {
-    const std::string path = dir.file("today.ksg");
+    const std::string path = file("today.ksg");
     writeAll(path, kSavedToday);
     inPlay(7, {5});
     load(path);
@@ -151,7 +146,7 @@ TEST_F(SavedGameWindowTest, AGameSavedTodayLoadsAndIsSavedTheSameWay) {
               (std::vector<Double>{2310, 1544, 620, 715}));
     EXPECT_EQ(g.gametype, gameresumed);
 
-    const std::string again = dir.file("again.ksg");
+    const std::string again = file("again.ksg");
     options().show();
     save(again);
     EXPECT_EQ(readAll(again), kSavedToday);
@@ -159,7 +154,7 @@ TEST_F(SavedGameWindowTest, AGameSavedTodayLoadsAndIsSavedTheSameWay) {
 
 TEST_F(SavedGameWindowTest, AFileSpreadOverLinesLoadsLikeOneLine) {
     inPlay(60, {7});
-    const std::string path = dir.file("lines.ksg");
+    const std::string path = file("lines.ksg");
     save(path);
     const auto f = fieldsOfFile(path);
     std::string spread;
@@ -186,7 +181,7 @@ class SavedGameDamaged : public SavedGameWindowTest, public ::testing::WithParam
 
 TEST_P(SavedGameDamaged, ChangesNothing) {
     tag(inPlay(90, {3, 4}));
-    const std::string path = dir.file("bad.ksg");
+    const std::string path = file("bad.ksg");
     save(path);
     writeAll(path, GetParam().edit(fieldsOfFile(path)));
     g.credits = 70;  // played on since the save
@@ -311,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Options, SavedGameAmount, ::testing::ValuesIn(fileAmoun
 
 TEST_F(SavedGameWindowTest, AChangedMarkOrTotalStillLoads) {
     inPlay(90, {3});
-    const std::string path = dir.file("edited.ksg");
+    const std::string path = file("edited.ksg");
     save(path);
     auto f = fieldsOfFile(path);
     f[3 + 9] = "1";  // spot 10
@@ -326,11 +321,11 @@ TEST_F(SavedGameWindowTest, AChangedMarkOrTotalStillLoads) {
 
 TEST_F(SavedGameWindowTest, AfterARefusedFileSavingAndLoadingStillWork) {
     inPlay(90, {3});
-    const std::string bad = dir.file("bad.ksg");
+    const std::string bad = file("bad.ksg");
     writeAll(bad, "1,2,3\r\n");
     load(bad);
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    const std::string good = dir.file("good.ksg");
+    const std::string good = file("good.ksg");
     save(good);
     g.credits = 5;
     load(good);
@@ -354,7 +349,8 @@ TEST_F(SavedGameWindowTest, CancellingEitherDialogReadsAndWritesNothing) {
     o.click("loadgame");
     EXPECT_EQ(state(), before);
     EXPECT_FALSE(o.control("cmdOK").enabled());
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_TRUE(fake.files.contents.empty());
+    EXPECT_TRUE(fake.files.limits.empty()) << "nothing was read";
     EXPECT_TRUE(fake.dialogs.messages.empty());
     EXPECT_EQ(fake.dialogs.filters, (std::vector<std::string>{kFilter, kFilter}));
 }
@@ -362,7 +358,7 @@ TEST_F(SavedGameWindowTest, CancellingEitherDialogReadsAndWritesNothing) {
 TEST_F(SavedGameWindowTest, AFileThatCannotBeReadIsToldAndChangesNothing) {
     inPlay(80, {1});
     const State before = state();
-    const std::string path = dir.file("gone.ksg");
+    const std::string path = file("gone.ksg");
     load(path);
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "The saved game " + path + " could not be read.");
@@ -371,105 +367,31 @@ TEST_F(SavedGameWindowTest, AFileThatCannotBeReadIsToldAndChangesNothing) {
 
 TEST_F(SavedGameWindowTest, ASaveThatFailsIsToldAndWritesNothing) {
     inPlay(80, {1});
-    const std::string path = dir.file("no-folder/game.ksg");
+    const std::string path = file("no-folder/game.ksg");
+    fake.files.refused.insert(path);
     save(path);
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "The game could not be saved to " + path + ".");
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_TRUE(fake.files.contents.empty());
 }
 
-// The save writes a file of its own making beside the target: a file of
-// the player's named like a temporary one is no concern of it.
-TEST_F(SavedGameWindowTest, AFileNamedLikeATemporaryOneSurvivesTheSave) {
+TEST_F(SavedGameWindowTest, AFileThatCannotBeReplacedIsToldAndKept) {
     inPlay(80, {1});
-    const std::string path = dir.file("keep.ksg");
-    writeAll(path + ".tmp", "the player's notes");
-    save(path);
-    EXPECT_TRUE(fake.dialogs.messages.empty());
-    EXPECT_EQ(readAll(path), formatSavedGame(savedGameFrom(g)));
-    EXPECT_EQ(readAll(path + ".tmp"), "the player's notes");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "nothing else is left";
-}
-
-// A save killed part-way leaves its hidden temporary beside the file. The
-// next save of that file removes it once it is stale, and leaves alone a
-// temporary still being written and those of other files.
-TEST_F(SavedGameWindowTest, TheNextSaveRemovesAKilledSavesTemporary) {
-    namespace fs = std::filesystem;
-    inPlay(80, {1});
-    const std::string path = dir.file("mine.ksg");
-    struct Left {
-        std::string name;
-        bool stale;
-        bool removed;
-    };
-    const std::vector<Left> cases{{".mine.ksg.00000000deadbeef", true, true},
-                                  {".mine.ksg.11111111deadbeef", false, false},
-                                  {".other.ksg.22222222deadbeef", true, false}};
-    for (const Left& c : cases) {
-        writeAll(dir.file(c.name), "half a game");
-        if (c.stale) fs::last_write_time(dir.file(c.name), fs::file_time_type::clock::now() - std::chrono::hours(1));
-    }
-    save(path);
-    EXPECT_TRUE(fake.dialogs.messages.empty());
-    for (const Left& c : cases) EXPECT_EQ(fs::exists(dir.file(c.name)), !c.removed) << c.name;
-}
-
-// A pipe chosen in the open dialog is no saved game: it is refused at once
-// rather than waited on for a writer.
-TEST_F(SavedGameWindowTest, APipeIsRefusedWithoutWaiting) {
-    inPlay(80, {1});
-    const State before = state();
-    const std::string path = dir.file("pipe.ksg");
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    load(path);
-    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
-    EXPECT_EQ(fake.dialogs.messages[0].text, "The saved game " + path + " could not be read.");
-    EXPECT_EQ(state(), before);
-}
-
-TEST_F(SavedGameWindowTest, AReadOnlyFileIsNotReplaced) {
-    namespace fs = std::filesystem;
-    inPlay(80, {1});
-    const std::string path = dir.file("locked.ksg");
+    const std::string path = file("locked.ksg");
     writeAll(path, "an older game");
-    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fake.files.refused.insert(path);
     save(path);
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "The game could not be saved to " + path + ".");
     EXPECT_EQ(readAll(path), "an older game");
-    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1) << "nothing is left beside it";
-}
-
-// A link chosen in the dialog stays a link: the game goes to the file it
-// names, wherever that lies.
-TEST_F(SavedGameWindowTest, ALinkIsFollowedToItsFile) {
-    namespace fs = std::filesystem;
-    inPlay(80, {1});
-    fs::create_directory(dir.path() / "games");
-    const std::string real = dir.file("games/real.ksg");
-    writeAll(real, "an older game");
-    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    const std::string link = dir.file("link.ksg");
-    fs::create_symlink("games/real.ksg", link);
-    save(link);
-    EXPECT_TRUE(fake.dialogs.messages.empty());
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
-    EXPECT_EQ(fs::read_symlink(link), "games/real.ksg");
-    EXPECT_EQ(readAll(real), formatSavedGame(savedGameFrom(g)));
-    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
-        << "the replaced file keeps its permissions";
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "games"), {}), 1);
+    EXPECT_EQ(fake.files.contents.size(), 1u) << "nothing else is written";
 }
 
 // A game saved on Save Game's very first use, before any credits, holds no
 // credits: its load ends without a word and the game in play goes on.
 TEST_F(SavedGameWindowTest, AGameSavedWithNoCreditsChangesNothing) {
     inPlay(0, {8, 9}, 40, 0, 0, 10);
-    const std::string path = dir.file("broke.ksg");
+    const std::string path = file("broke.ksg");
     save(path);
     ASSERT_EQ(fieldsOfFile(path)[0], "0");
     tag(inPlay(30, {2}, 1, 2, 3, 4));
@@ -491,7 +413,7 @@ TEST_F(SavedGameWindowTest, AGameSavedWithNoCreditsChangesNothing) {
 // start is read.
 TEST_F(SavedGameWindowTest, AGameFollowedByManyBlanksLoads) {
     inPlay(60, {7});
-    const std::string path = dir.file("padded.ksg");
+    const std::string path = file("padded.ksg");
     save(path);
     writeAll(path, readAll(path) + std::string(70 * 1024, ' ') + "\r\n");
     g.credits = 1;
@@ -503,11 +425,11 @@ TEST_F(SavedGameWindowTest, AGameFollowedByManyBlanksLoads) {
 
 TEST_F(SavedGameWindowTest, AGameTooLargeForTheFileIsNotSaved) {
     inPlay(123456789012, {1});
-    save(dir.file("big.ksg"));
+    save(file("big.ksg"));
     ASSERT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(fake.dialogs.messages[0].text, "This game is too large to be saved to a file.");
     EXPECT_TRUE(fake.dialogs.filters.empty()) << "no dialog";
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_TRUE(fake.files.contents.empty());
 }
 
 }  // namespace

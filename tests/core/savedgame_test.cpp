@@ -3,21 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/numbers.h"
-#include "options_fixture.h"
+#include "fake/fake_platform.h"
 #include "shell/options.h"
 #include "shell/savedgame.h"
 
 namespace keno {
 namespace {
 
-using testing::readAll;
-using testing::TempDir;
-using testing::writeAll;
 
 constexpr Integer kS = Options::kSecret;
 constexpr Integer kC = Options::kCrypt;
@@ -240,48 +236,42 @@ TEST(SavedGameFormat, KnowsWhichGamesFitTheFile) {
 }
 
 TEST(SavedGameFile, WritesReplacesAndReads) {
-    TempDir dir;
-    const std::string path = dir.file("game.ksg");
+    fake::FakeFiles files;
+    const std::string path = "/games/game.ksg";
     const SavedGame first = sealedGame(50, {1, 80});
-    ASSERT_TRUE(writeSavedGameFile(path, first));
-    EXPECT_EQ(readAll(path), formatSavedGame(first));
+    ASSERT_TRUE(writeSavedGameFile(files, path, first));
+    EXPECT_EQ(files.contents[path], formatSavedGame(first));
 
     const SavedGame second = sealedGame(75, {4});
-    ASSERT_TRUE(writeSavedGameFile(path, second));
-    const auto text = readSavedGameFile(path);
+    ASSERT_TRUE(writeSavedGameFile(files, path, second));
+    const auto text = readSavedGameFile(files, path);
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, formatSavedGame(second));
-    // Nothing is left beside it.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_EQ(files.contents.size(), 1u);
 }
 
-TEST(SavedGameFile, FailsWithoutLeavingAnythingBehind) {
-    TempDir dir;
-    EXPECT_FALSE(writeSavedGameFile(dir.file("no-such-folder/game.ksg"), sealedGame(50)));
-    EXPECT_FALSE(writeSavedGameFile("", sealedGame(50)));
-    // A folder in the way of the name: the folder stays, no temporary file.
-    std::filesystem::create_directory(dir.file("taken.ksg"));
-    writeAll(dir.file("taken.ksg/inside"), "x");
-    EXPECT_FALSE(writeSavedGameFile(dir.file("taken.ksg"), sealedGame(50)));
-    EXPECT_TRUE(std::filesystem::is_directory(dir.file("taken.ksg")));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+TEST(SavedGameFile, FailuresAreTold) {
+    fake::FakeFiles files;
+    files.refused.insert("/games/locked.ksg");
+    EXPECT_FALSE(writeSavedGameFile(files, "/games/locked.ksg", sealedGame(50)));
+    EXPECT_FALSE(writeSavedGameFile(files, "", sealedGame(50)));
+    EXPECT_TRUE(files.contents.empty());
 
-    EXPECT_FALSE(readSavedGameFile(dir.file("missing.ksg")));
-    EXPECT_FALSE(readSavedGameFile(dir.file("taken.ksg")));
-    EXPECT_FALSE(readSavedGameFile(""));
+    EXPECT_FALSE(readSavedGameFile(files, "/games/missing.ksg"));
+    EXPECT_FALSE(readSavedGameFile(files, ""));
 }
 
 // Only the start of a file is read: a game followed by any amount of blanks
 // loads, and a value that the limit cuts through is not read as its first
 // digits.
 TEST(SavedGameFile, ReadsOnlyTheStartOfALargeFile) {
-    TempDir dir;
+    fake::FakeFiles files;
     const SavedGame game = sealedGame(50, {3});
     const std::string line = formatSavedGame(game);
-    const std::string padded = dir.file("padded.ksg");
-    writeAll(padded, line + std::string(70 * 1024, ' ') + "\r\n" + std::string(1 << 20, 'x'));
-    const auto text = readSavedGameFile(padded);
+    files.contents["padded.ksg"] = line + std::string(70 * 1024, ' ') + "\r\n" + std::string(1 << 20, 'x');
+    const auto text = readSavedGameFile(files, "padded.ksg");
     ASSERT_TRUE(text);
+    EXPECT_EQ(files.limits, std::vector<std::size_t>{kSavedGameReadLimit + 1}) << "no more is asked of the file";
     EXPECT_EQ(text->size(), kSavedGameReadLimit);
     const SavedGameRead read = parseSavedGame(*text, kS, kC);
     ASSERT_TRUE(read.game);
@@ -290,9 +280,8 @@ TEST(SavedGameFile, ReadsOnlyTheStartOfALargeFile) {
     // The last total, 12345, straddles the limit with "12" inside it.
     auto f = fieldsOf(line.substr(0, line.size() - 2));
     const std::string head = joinFields(std::vector<std::string>(f.begin(), f.end() - 1)) + ",";
-    const std::string cut = dir.file("cut.ksg");
-    writeAll(cut, head + std::string(kSavedGameReadLimit - head.size() - 2, ' ') + "12345\r\n");
-    const auto cutText = readSavedGameFile(cut);
+    files.contents["cut.ksg"] = head + std::string(kSavedGameReadLimit - head.size() - 2, ' ') + "12345\r\n";
+    const auto cutText = readSavedGameFile(files, "cut.ksg");
     ASSERT_TRUE(cutText);
     EXPECT_EQ(parseSavedGame(*cutText, kS, kC).problem, SavedGameProblem::TooFewValues);
 }

@@ -65,7 +65,7 @@ check game_ended "the first copy quits"
 check '[ "$game_status" = 0 ]' "the first copy's quit ends it with status 0 (it was $game_status)"
 check '[ "$(stored previousgame)" = 1 ] && [ "$(stored lastcredits)" = 50 ]' \
   "the first copy's game is stored (previousgame=$(stored previousgame) lastcredits=$(stored lastcredits))"
-check '[ ! -e "$store.lock" ]' "the quit leaves no lock behind"
+check '[ ! -e "$store.owner" ]' "the quit leaves no lock behind"
 
 # A new start after the quit runs.
 start_game "$game" "$work"
@@ -75,7 +75,7 @@ check 'kill -0 "$game_pid"' "a start after the quit runs"
 # A copy killed outright leaves its lock; the next start still runs.
 kill -9 "$game_pid"
 wait "$game_pid" 2>/dev/null || true
-check '[ -e "$store.lock" ]' "a killed copy leaves its lock file"
+check '[ -e "$store.owner" ]' "a killed copy leaves its lock file"
 start_game "$game" "$work"
 find_window '^Keno Settings$'
 shot after-kill

@@ -1,7 +1,6 @@
 #include "fake_platform.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace keno::fake {
 
@@ -84,9 +83,7 @@ std::optional<int> FakeDialogs::printerCopies() {
 }
 
 std::string FakeStore::path(std::string_view app, std::string_view section, std::string_view key) {
-    std::string p = std::string(app) + "/" + std::string(section) + "/" + std::string(key);
-    std::transform(p.begin(), p.end(), p.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return p;
+    return foldStoreName(app) + "/" + foldStoreName(section) + "/" + foldStoreName(key);
 }
 
 StoreSnapshot FakeStore::snapshot(std::string_view app) {
@@ -107,6 +104,19 @@ void FakeStore::setAll(std::string_view app, std::span<const StoreValue> batch) 
     if (failWrites) throw StoreError("the settings store cannot be written");
     for (const StoreValue& v : batch) values[path(app, v.section, v.key)] = v.value;
     ++commits;
+}
+
+std::optional<std::string> FakeFiles::read(const std::string& path, std::size_t limit) {
+    limits.push_back(limit);
+    const auto it = contents.find(path);
+    if (it == contents.end()) return std::nullopt;
+    return it->second.substr(0, limit);
+}
+
+bool FakeFiles::replace(const std::string& path, std::string_view bytes) {
+    if (refused.count(path) != 0) return false;
+    contents[path] = std::string(bytes);
+    return true;
 }
 
 namespace {
@@ -158,7 +168,7 @@ std::unique_ptr<FormView> RecordingViews::create(Form& form) {
 }
 
 FakePlatform::FakePlatform()
-    : platform{clock, pump, sound, random, dialogs, printer, display, screen, store, program, locale, &views} {}
+    : platform{clock, pump, sound, random, dialogs, printer, display, screen, store, files, program, locale, &views} {}
 
 std::vector<std::string> FakePlatform::linesStartingWith(const std::string& prefix) const {
     std::vector<std::string> out;

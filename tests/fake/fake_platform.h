@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,6 +145,18 @@ public:
     static std::string path(std::string_view app, std::string_view section, std::string_view key);
 };
 
+// Files held in memory by path: core tests never touch the disk.
+class FakeFiles final : public Files {
+public:
+    std::optional<std::string> read(const std::string& path, std::size_t limit) override;
+    bool replace(const std::string& path, std::string_view bytes) override;
+    std::map<std::string, std::string> contents;
+    // Paths whose replacement fails, as a full disk or a read-only file would.
+    std::set<std::string> refused;
+    // How many bytes each read asked for at most, in order.
+    std::vector<std::size_t> limits;
+};
+
 class FakeProgram final : public Program {
 public:
     void end() override { ended = true; }
@@ -185,6 +198,7 @@ public:
     FakeDisplay display;
     FakeScreen screen;
     FakeStore store;
+    FakeFiles files;
     FakeProgram program;
     FakeLocale locale;
     RecordingViews views{*this};

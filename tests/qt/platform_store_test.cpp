@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -25,10 +26,12 @@
 
 #include "qt/platform/qt_settings_store.h"
 #include "qt/platform/store_lock.h"
+#include "in_child.h"
 
 namespace {
 
 using keno::qtui::QtSettingsStore;
+using keno::testing::inChild;
 
 constexpr const char* kApp = "Corvana Video Keno";
 
@@ -250,22 +253,6 @@ TEST_F(SettingsStore, ADamagedFileThatCannotBeReplacedIsReported) {
     EXPECT_EQ(store.get(kApp, "options", "playersname"), "");
 }
 
-// Runs `body` in a child process; its exit status, or -1 when it had not
-// ended after a generous while (it waits for something that never comes)
-// and was killed.
-int inChild(const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) _exit(body());
-    for (int tenth = 0; tenth < 100; ++tenth) {
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    return -1;
-}
-
 // A pipe at the store's place (a player's experiment, a tool gone wrong)
 // holds no settings: it reads as empty at once instead of waiting for a
 // writer that never comes, and a write is refused and leaves it a pipe.
@@ -288,46 +275,8 @@ TEST_F(SettingsStore, APipeInTheStoresPlaceReadsEmptyWithoutWaiting) {
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
-// A write killed part-way leaves its hidden temporary; the next write
-// removes those that no live writer holds and that have not changed for a
-// while, and nothing else.
-TEST_F(SettingsStore, TheNextWriteRemovesTheStoresStaleTemporaries) {
-    const QString hidden = QStringLiteral(".corvana video keno.ini.");
-    struct Left {
-        const char* what;
-        QString name;
-        int ageSeconds;
-        bool heldByALiveWriter;
-        bool removed;
-    };
-    const std::vector<Left> cases{
-        {"a killed writer's temporary", hidden + QStringLiteral("0123456789abcdef"), 3600, false, true},
-        {"one written a moment ago", hidden + QStringLiteral("1123456789abcdef"), 0, false, false},
-        {"one a live writer holds", hidden + QStringLiteral("2123456789abcdef"), 3600, true, false},
-        {"another file's temporary", QStringLiteral(".other.ini.3123456789abcdef"), 3600, false, false},
-        {"a name that is no temporary's", hidden + QStringLiteral("backup"), 3600, false, false},
-        {"the player's own copy", QStringLiteral("corvana video keno.ini.backup"), 3600, false, false},
-    };
-    std::vector<int> held;
-    for (const Left& c : cases) {
-        const QString path = dir.filePath(c.name);
-        writeFile(path, "[options]\nlicense=1\n");
-        const std::time_t then = std::time(nullptr) - c.ageSeconds;
-        const timespec times[2] = {{then, 0}, {then, 0}};
-        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-        if (c.heldByALiveWriter) {
-            const int fd = open(QFile::encodeName(path).constData(), O_RDONLY);
-            ASSERT_EQ(flock(fd, LOCK_EX), 0);
-            held.push_back(fd);
-        }
-    }
-    store.set(kApp, "options", "sound", "1");
-    for (const Left& c : cases) EXPECT_EQ(QFile::exists(dir.filePath(c.name)), !c.removed) << c.what;
-    for (int fd : held) close(fd);
-}
-
 // A store kept elsewhere through a chain of links is written where the
-// chain ends, as a saved game is.
+// chain ends.
 TEST_F(SettingsStore, AChainOfLinksIsFollowedToTheStore) {
     QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath(QStringLiteral("keno.ini"));
@@ -343,7 +292,106 @@ TEST_F(SettingsStore, AChainOfLinksIsFollowedToTheStore) {
     EXPECT_EQ(f.readAll(), QByteArray("[options]\ndelay=70\nsound=1\n"));
 }
 
+// A store file the player marked read-only is not written, whoever runs
+// the game: the write is reported and the file stays as it was.
+TEST_F(SettingsStore, AReadOnlyStoreFileIsReportedAndKept) {
+    store.set(kApp, "options", "delay", "50");
+    const QString before = fileText();
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(store.fileFor(kApp), readOnly));
+    EXPECT_THROW(store.set(kApp, "options", "delay", "70"), keno::StoreError);
+    EXPECT_EQ(fileText(), before);
+    // The bits as the file holds them; the "user" bits say what this user may do.
+    const QFile::Permissions forThisUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    EXPECT_EQ(QFile::permissions(store.fileFor(kApp)) & ~forThisUser, readOnly);
+    EXPECT_EQ(store.get(kApp, "options", "delay"), "50");
+    EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "delay"), "50");
+}
+
+// A damaged store stays damaged for every later look at it until a write
+// replaces it, not only for the first.
+TEST_F(SettingsStore, ADamagedFileReadsEmptyAtEveryLook) {
+    writeFile(store.fileFor(kApp), noise(64) + "\n[options]\nlicense=1\n");
+    for (int look = 1; look <= 3; ++look)
+        EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "license"), "") << "look " << look;
+    store.set(kApp, "options", "sound", "1");
+    EXPECT_EQ(fileText(), QStringLiteral("[options]\nsound=1\n"));
+    EXPECT_EQ(store.get(kApp, "options", "sound"), "1");
+}
+
+// Nothing of the store goes through the system's temporary folder: with
+// that unusable (TMPDIR naming a file), the game's values are still written
+// and read.
+TEST_F(SettingsStore, TheTemporaryFolderIsNotNeeded) {
+    QTemporaryDir other;
+    const QString notAFolder = other.filePath(QStringLiteral("file"));
+    writeFile(notAFolder, "x");
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    bool written = true;
+    try {
+        store.set(kApp, "options", "license", "1");
+    } catch (const keno::StoreError&) {
+        written = false;
+    }
+    const std::string read = QtSettingsStore(dir.path()).get(kApp, "options", "license");
+    const std::string again = QtSettingsStore(dir.path()).get(kApp, "Options", "License");
+    qputenv("TMPDIR", saved);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(read, "1");
+    EXPECT_EQ(again, "1");
+}
+
 // --- the copy that owns the store
+
+// The owner's lock is not the one the settings library takes for each
+// write of the store, which would then wait on it: the owning copy's own
+// saves go through.
+TEST(StoreLock, TheOwnersSavesGoThrough) {
+    QTemporaryDir dir;
+    const keno::qtui::StoreLock lock(dir.path());
+    ASSERT_TRUE(lock.owned());
+    EXPECT_EQ(inChild([&dir] {
+                  QtSettingsStore(dir.path()).set(kApp, "options", "license", "1");
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "license"), "1");
+    EXPECT_EQ(QFileInfo(lock.path()).dir().absolutePath(), QFileInfo(dir.path()).absoluteFilePath()) << "beside the store";
+}
+
+// A lock file in the format QLockFile writes (process, application, machine,
+// machine id, boot id, a line each), as a copy on another machine that
+// shares the home folder left it.
+QByteArray lockOfAnotherMachine(const QString& folder, qint64 pid, const QByteArray& host) {
+    QLockFile real(folder + QStringLiteral("/real.lock"));
+    EXPECT_TRUE(real.tryLock(0));
+    QFile written(folder + QStringLiteral("/real.lock"));
+    EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = written.readAll().split('\n');
+    EXPECT_GE(lines.size(), 3);
+    lines[0] = QByteArray::number(pid);
+    lines[2] = host;
+    // Another machine has another machine id and boot.
+    for (qsizetype n = 3; n < lines.size(); ++n)
+        if (!lines[n].isEmpty()) lines[n] = QByteArray(lines[n].size(), 'f');
+    return lines.join('\n');
+}
+
+// Such a lock cannot be checked from here, so it keeps the game out; the
+// refusal says where it is, who holds it, and that it may be removed.
+TEST(StoreLock, TheRefusalSaysWhoHoldsTheLockAndWhere) {
+    QTemporaryDir dir;
+    const QString path = keno::qtui::StoreLock(dir.path()).path();
+    writeFile(path, lockOfAnotherMachine(dir.path(), 4242, "far-away-host"));
+    const keno::qtui::StoreLock second(dir.path());
+    ASSERT_FALSE(second.owned());
+    const QString text = second.refusal();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Corvana Video Keno is already running.\n"))) << text.toStdString();
+    for (const QString& told : {path, QStringLiteral("far-away-host"), QStringLiteral("process 4242"),
+                                QStringLiteral("the lock file may be removed")})
+        EXPECT_TRUE(text.contains(told)) << told.toStdString() << " in: " << text.toStdString();
+}
 
 TEST(StoreLock, OneCopyOwnsTheStoreUntilItEnds) {
     QTemporaryDir dir;
@@ -368,7 +416,7 @@ TEST(StoreLock, ALockLeftByAKilledCopyIsTakenOver) {
     int status = 0;
     waitpid(killed, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_TRUE(QFile::exists(QtSettingsStore(dir.path()).fileFor(kApp) + QStringLiteral(".lock")));
+    ASSERT_TRUE(QFile::exists(QtSettingsStore(dir.path()).fileFor(kApp) + QStringLiteral(".owner")));
     EXPECT_TRUE(keno::qtui::StoreLock(dir.path()).owned());
 }
 

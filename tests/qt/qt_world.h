@@ -13,7 +13,7 @@ struct QtWorld {
     fake::FakePlatform fake;
     qtui::QtViews views;
     Platform platform{fake.clock, fake.pump,    fake.sound,  fake.random, fake.dialogs, fake.printer,
-                      fake.display, fake.screen, fake.store, fake.program, fake.locale, &views};
+                      fake.display, fake.screen, fake.store, fake.files, fake.program, fake.locale, &views};
     Global g;
     Registry registry{g, platform};
 };

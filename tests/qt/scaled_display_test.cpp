@@ -43,7 +43,7 @@ struct DisplayWorld {
                             },
                             screen, views};
     Platform platform{fake.clock, fake.pump, fake.sound, fake.random,  fake.dialogs, fake.printer,
-                      display,    screen,    fake.store, fake.program, fake.locale, &views};
+                      display,    screen,    fake.store, fake.files, fake.program, fake.locale, &views};
     Global g;
     Registry registry{g, platform};
     qtui::FormWindow* board() { return views.windowOf(registry.get<Board>()); }

@@ -1,16 +1,17 @@
-// The game on the real settings store: each operation opens the file once,
+// The game on the real settings store: each operation reads the file once,
 // the quit's save replaces it once, a kill at any moment leaves the last
-// quit's game or the new one whole and nothing but the store's own
-// temporary beside it, and a store file that cannot be parsed is replaced
+// quit's game or the new one whole and nothing beside it but the settings
+// library's lock, and a store file that cannot be parsed is replaced
 // without a word.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,7 +39,7 @@ struct StoreWorld {
     fake::FakePlatform fake;
     qtui::QtSettingsStore store;
     Platform platform{fake.clock,   fake.pump,    fake.sound,  fake.random, fake.dialogs, fake.printer,
-                      fake.display, fake.screen,  store,       fake.program, fake.locale, nullptr};
+                      fake.display, fake.screen,  store,       fake.files,  fake.program, fake.locale, nullptr};
     Global g;
     Registry registry{g, platform};
 };
@@ -89,9 +90,20 @@ long countOf(const std::vector<std::uint32_t>& events, std::uint32_t mask) {
     return std::count_if(events.begin(), events.end(), [mask](std::uint32_t e) { return (e & mask) != 0; });
 }
 
+// Gives the file another time of change, as an edit from outside would, so
+// that nothing parsed of it before can stand in for reading it.
+void changedFromOutside(const QString& file, int k) {
+    const timespec times[2] = {{1000000000 + k, 0}, {1000000000 + k, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+}
+
 // A store of any size costs one read per operation, not one per key: Last
 // Game takes 84 keys, the window's load 4, and the quit's save merges 89.
-TEST(StoreReads, EachOperationOpensTheStoreOnce) {
+// Each operation finds the file changed since the one before, so each must
+// read it: once. (The settings library also opens the file for writing,
+// without writing, to learn whether the save may replace it: only opens
+// for reading are counted.)
+TEST(StoreReads, EachOperationReadsTheStoreOnce) {
     QTemporaryDir dir;
     {
         StoreWorld w(dir.path());
@@ -99,11 +111,12 @@ TEST(StoreReads, EachOperationOpensTheStoreOnce) {
         w.registry.get<Options>().savesession();
     }
     StoreWorld w(dir.path());
-    const std::string name = w.store.fileFor(kAppTitle).section(QLatin1Char('/'), -1).toStdString();
+    const QString file = w.store.fileFor(kAppTitle);
+    const std::string name = file.section(QLatin1Char('/'), -1).toStdString();
     const int watch = inotify_init1(IN_NONBLOCK);
     ASSERT_GE(watch, 0);
-    // Closes too: the queue folds an event into an unread one just like it,
-    // and an open is then followed by a close before the next open.
+    // The queue folds an event into an unread one just like it; an open is
+    // followed by its close before the next open, so none is folded away.
     ASSERT_GE(inotify_add_watch(watch, dir.path().toLocal8Bit().constData(), IN_OPEN | IN_CLOSE), 0);
     struct Operation {
         const char* what;
@@ -114,9 +127,12 @@ TEST(StoreReads, EachOperationOpensTheStoreOnce) {
         {"Last Game", [&w] { w.registry.get<Options>().click("lastgame"); }},
         {"the quit's save", [&w] { w.registry.get<Options>().savesession(); }},
     };
+    int k = 0;
     for (const Operation& op : operations) {
+        changedFromOutside(file, ++k);
+        eventsOn(watch, name);
         op.run();
-        EXPECT_EQ(countOf(eventsOn(watch, name), IN_OPEN), 1) << op.what;
+        EXPECT_EQ(countOf(eventsOn(watch, name), IN_CLOSE_NOWRITE), 1) << op.what;
     }
     close(watch);
     EXPECT_EQ(w.g.totaldeals, 5) << "Last Game restored the stored game";
@@ -131,7 +147,7 @@ TEST(QuitSave, ReplacesTheStoreFileOnceAndNeverWritesItInPlace) {
 
     const int watch = inotify_init1(IN_NONBLOCK);
     ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, dir.path().toLocal8Bit().constData(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+    ASSERT_GE(inotify_add_watch(watch, dir.path().toLocal8Bit().constData(), IN_MOVED_TO | IN_MODIFY), 0);
     playGeneration(w.g, 2);
     o.savesession();
 
@@ -139,7 +155,7 @@ TEST(QuitSave, ReplacesTheStoreFileOnceAndNeverWritesItInPlace) {
     const std::vector<std::uint32_t> events = eventsOn(watch, name);
     close(watch);
     EXPECT_EQ(countOf(events, IN_MOVED_TO), 1);
-    EXPECT_EQ(countOf(events, IN_CLOSE_WRITE), 0);
+    EXPECT_EQ(countOf(events, IN_MODIFY), 0);
     EXPECT_EQ(storedNow(dir.path()), storedGeneration(2));
 }
 
@@ -186,12 +202,12 @@ TEST(QuitSave, AKillPartWayLeavesOneWholeGame) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
 
-        // What a kill may leave beside the store is the store's own hidden
-        // temporary, which a later write removes; nothing of the settings
-        // library's.
-        static const QRegularExpression ownTemporary(QStringLiteral("^\\.corvana video keno\\.ini\\.[0-9a-f]{16}$"));
+        // No temporary is left beside the store: the new file has no name
+        // until it is whole. The settings library's lock of a write may be
+        // left; the next write takes it over, its holder being gone.
         for (const QString& entry : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            EXPECT_TRUE(entry == QStringLiteral("corvana video keno.ini") || ownTemporary.match(entry).hasMatch())
+            EXPECT_TRUE(entry == QStringLiteral("corvana video keno.ini") ||
+                        entry == QStringLiteral("corvana video keno.ini.lock"))
                 << entry.toStdString();
 
         const std::map<std::string, std::string> stored = storedNow(dir.path());

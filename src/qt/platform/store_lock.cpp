@@ -9,7 +9,7 @@
 namespace keno::qtui {
 
 StoreLock::StoreLock(const QString& directory)
-    : m_lock(QtSettingsStore(directory).fileFor(keno::kAppTitle) + QStringLiteral(".lock")) {
+    : m_path(QtSettingsStore(directory).fileFor(keno::kAppTitle) + QStringLiteral(".owner")), m_lock(m_path) {
     // Held for the whole run, however long: only a holder that is gone
     // makes the lock stale, never its age.
     m_lock.setStaleLockTime(0);
@@ -19,9 +19,24 @@ StoreLock::StoreLock(const QString& directory)
 
 StoreLock::StoreLock() : StoreLock(QtSettingsStore::defaultDirectory()) {}
 
-int StoreLock::refuse() {
+QString StoreLock::refusal() const {
+    QString text = QString::fromUtf8(keno::kAppTitle) + QStringLiteral(" is already running.\n\n");
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (m_lock.getLockInfo(&pid, &host, &app))
+        text += QStringLiteral("It is held by process %1 on the machine \"%2\", through the lock file\n%3\n\n")
+                    .arg(pid)
+                    .arg(host, QDir::toNativeSeparators(m_path));
+    else
+        text += QStringLiteral("It is held through the lock file\n%1\n\n").arg(QDir::toNativeSeparators(m_path));
+    text += QStringLiteral("If no copy of the game runs on that machine, the lock file may be removed.");
+    return text;
+}
+
+int StoreLock::refuse() const {
     const QString title = QString::fromUtf8(keno::kAppTitle);
-    QMessageBox box(QMessageBox::Information, title, title + QStringLiteral(" is already running."), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, title, refusal(), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return 1;

@@ -4,9 +4,12 @@
 // quit last would wipe out the other's play; so it only says that the game
 // is already running, and ends storing nothing.
 //
-// The owner holds a lock file beside the store ("<store file>.lock"). A lock
-// left by a copy that was killed names a process that no longer runs (or
-// now runs another program), and is taken over.
+// The owner holds a lock file beside the store ("<store file>.owner"; the
+// name "<store file>.lock" is QSettings' own, taken for each write of the
+// store). A lock left by a copy that was killed names a process of this
+// machine that no longer runs, and is taken over. One left on another
+// machine sharing the home folder cannot be checked from here: the refusal
+// then says where the lock is and who holds it, so the player can remove it.
 
 #include <QLockFile>
 #include <QString>
@@ -24,11 +27,15 @@ public:
     // cannot be made at all (a read-only folder) keeps no one out: the game
     // then runs as it would without one.
     bool owned() const { return m_owned; }
-    // Tells the player that the game is already running; gives the exit
-    // status of a copy that did not run.
-    static int refuse();
+    // The lock file's full path.
+    const QString& path() const { return m_path; }
+    // What a copy kept out tells the player, as plain text.
+    QString refusal() const;
+    // Tells the player so; gives the exit status of a copy that did not run.
+    int refuse() const;
 
 private:
+    QString m_path;
     QLockFile m_lock;
     bool m_owned = true;
 };
