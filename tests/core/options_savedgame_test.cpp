@@ -266,7 +266,7 @@ protected:
 TEST_P(SavedGameAmount, IsTakenOnlyWhileEveryCreditCounts) {
     const FileAmount& c = GetParam();
     tag(inPlay(90, {3, 4}));
-    const std::string path = dir.file("large.ksg");
+    const std::string path = file("large.ksg");
     save(path);
     auto f = fieldsOfFile(path);
     f[c.field] = c.text;
