@@ -35,7 +35,8 @@ end_by() {  # signal status how-many
   local signal=$1 status=$2 times=$3 sent back=-1 gone=-1 t
   sent=$(now_ms)
   kill -"$signal" "$game_pid"
-  for _ in $(seq 2 "$times"); do sleep 0.01; kill -"$signal" "$game_pid"; done
+  # A game that has stored and ended within the gap takes no second signal.
+  for _ in $(seq 2 "$times"); do sleep 0.01; kill -"$signal" "$game_pid" 2>/dev/null || true; done
   while [ $(($(now_ms) - sent)) -lt 10000 ]; do
     t=$(now_ms)
     [ "$back" = -1 ] && [ "$(screen_size)" = 1024x768 ] && back=$((t - sent))
