@@ -41,19 +41,23 @@ void closeLibrary(void* handle);
 // be found. Once per name: a library found missing stays missing, and one
 // found stays loaded for the program's life, as its functions may be called
 // until the program ends.
+//
+// The tables are never destroyed: an exit handler registered before a
+// library was first needed (the display's way back) runs after the statics
+// made since, and must still find its functions.
 template <class Table>
 const Table* loadedFunctions(const std::string& soname) {
-    static std::mutex mutex;
-    static std::map<std::string, std::optional<Table>> libraries;
-    const std::lock_guard lock(mutex);
-    auto known = libraries.find(soname);
-    if (known == libraries.end()) {
+    static auto* const mutex = new std::mutex;
+    static auto* const libraries = new std::map<std::string, std::optional<Table>>;
+    const std::lock_guard lock(*mutex);
+    auto known = libraries->find(soname);
+    if (known == libraries->end()) {
         void* handle = openLibrary(soname);
         LibrarySymbols symbols(handle);
         Table table{};
         findFunctions(symbols, table);
         if (!symbols.complete()) closeLibrary(handle);
-        known = libraries.emplace(soname, symbols.complete() ? std::optional(table) : std::nullopt).first;
+        known = libraries->emplace(soname, symbols.complete() ? std::optional(table) : std::nullopt).first;
     }
     return known->second ? &*known->second : nullptr;
 }
