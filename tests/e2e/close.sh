@@ -27,7 +27,7 @@ shot before
 "$send_close" "$board"
 find_window '^Corvana Video Keno!$'
 shot question
-xdotool key n
+keys n
 sleep 0.5
 check 'kill -0 "$game_pid"' "No keeps the game running"
 check 'mapped "$board"' "No keeps the game window shown"
@@ -39,7 +39,7 @@ click 92 456
 find_window '^Keno Settings$'
 "$send_close" "$board"
 find_window '^Corvana Video Keno!$'
-xdotool key n
+keys n
 sleep 0.5
 check 'mapped "$board"' "No beside the settings window keeps the game window shown"
 check 'shown "^Keno Settings$"' "No keeps the settings window shown"
@@ -48,7 +48,7 @@ shot beside
 # Close, Yes: the game is stored as a quit stores it, and the program ends.
 "$send_close" "$board"
 find_window '^Corvana Video Keno!$'
-xdotool key y
+keys y
 check game_ended "Yes to the quit question ends the program"
 check '[ "$game_status" = 0 ]' "a quit ends the program with status 0 (it was $game_status)"
 echo "stored: lastcredits=$(stored lastcredits) previousgame=$(stored previousgame) c1=$(stored c1) c2=$(stored c2)"

@@ -38,9 +38,7 @@ shot settings
 terminate "at the settings window"
 
 to_settings
-xdotool key alt+g
-sleep 0.3
-xdotool key e
+menu g e
 find_window '^Corvana Video Keno!$'
 shot question
 terminate "during the quit question"

@@ -73,7 +73,57 @@ find_window() {  # name-regex [WxH] -> sets WIN, X, Y, WIDTH, HEIGHT
     sleep 0.1
   done
   echo "no window named $name ${size:+of size $size} appeared"
+  describe_screen
   cat "$work/game.log"
+  exit 1
+}
+
+# What is on the screen, for a run that did not find what it waited for:
+# the game's shown windows, the keyboard's focus, and a screenshot.
+describe_screen() {
+  echo "screen $(screen_size), focus on $(xdotool getwindowfocus 2>/dev/null || echo none)"
+  for w in $(game_windows); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    echo "  shown: $w \"$(xdotool getwindowname "$w")\" at $X,$Y size ${WIDTH}x$HEIGHT"
+  done
+  shot unfound
+  echo "  screenshot: $work/unfound.png"
+}
+
+# The game's shown windows, menus and message boxes among them.
+game_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true; }
+
+# Waits until the keyboard's focus is on the last window found, so that the
+# keys typed next reach it and not the window that had it before.
+wait_focus() {
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WIN" ] && return 0
+    sleep 0.1
+  done
+  echo "the keyboard's focus did not come to window $WIN"
+  describe_screen
+  exit 1
+}
+
+# Keys typed into the last window found, once it has the keyboard's focus.
+keys() { wait_focus; xdotool key "$@"; }
+
+# A menu of the last window found, opened by Alt and its letter, and one of
+# its items chosen by its letter once the menu is shown.
+menu() {  # menu-letter item-letter
+  local before after
+  before=$(game_windows)
+  keys "alt+$1"
+  for _ in $(seq 50); do
+    after=$(game_windows)
+    if [ -n "$(comm -13 <(echo "$before") <(echo "$after"))" ]; then
+      xdotool key "$2"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "the menu of Alt+$1 did not open"
+  describe_screen
   exit 1
 }
 
@@ -94,20 +144,16 @@ accept_terms() {
 # Game Menu, New Game, from the settings window: the notice hands over to
 # the game window, which is the last window found.
 new_game() {
-  xdotool key alt+g
-  sleep 0.3
-  xdotool key n
+  menu g n
   find_window '^Corvana Video Keno$' 641x479
 }
 
 # Game Menu, Exit, Yes, from the settings window.
 quit_game() {
   find_window '^Keno Settings$'
-  xdotool key alt+g
-  sleep 0.3
-  xdotool key e
+  menu g e
   find_window '^Corvana Video Keno!$'
-  xdotool key y
+  keys y
 }
 
 shot() { import -display "$display" -window root "$work/$1.png"; }
