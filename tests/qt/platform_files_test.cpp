@@ -19,24 +19,20 @@
 #include <vector>
 
 #include "in_child.h"
+#include "test_files.h"
 #include "qt/platform/qt_files.h"
 
 namespace {
 
 using keno::qtui::QtFiles;
 using keno::testing::inChild;
+using keno::testing::writeFile;
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QByteArray contentsOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 QStringList entries(const QString& folder) {

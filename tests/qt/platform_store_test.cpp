@@ -27,11 +27,13 @@
 #include "qt/platform/qt_settings_store.h"
 #include "qt/platform/store_lock.h"
 #include "in_child.h"
+#include "test_files.h"
 
 namespace {
 
 using keno::qtui::QtSettingsStore;
 using keno::testing::inChild;
+using keno::testing::writeFile;
 
 constexpr const char* kApp = "Corvana Video Keno";
 
@@ -132,12 +134,6 @@ QByteArray noise(int size) {
         if (ch != '=' && ch != '[' && ch != '\n' && ch != '\r') bytes.append(ch);
     }
     return bytes;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // A store the settings library cannot parse holds nothing the game can
