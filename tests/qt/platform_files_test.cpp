@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/stat.h>
@@ -132,7 +133,9 @@ TEST(QtFiles, ALinkStaysALink) {
 }
 
 // A writer killed at any moment leaves the old file or the new one whole,
-// and nothing beside it: the new file has no name until it is complete.
+// and nothing half-written beside it: the new file has no name until it is
+// complete, and a temporary one only for the instant before it is renamed
+// over the old.
 TEST(QtFiles, AKillPartWayLeavesOneWholeFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("game.ksg"));
@@ -155,7 +158,13 @@ TEST(QtFiles, AKillPartWayLeavesOneWholeFile) {
         waitpid(child, nullptr, 0);
         const QByteArray now = contentsOf(path);
         EXPECT_TRUE(now == first || now == second) << "a file of " << now.size() << " bytes";
-        EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("game.ksg")});
+        static const QRegularExpression temporary(QStringLiteral("^game\\.ksg\\.[A-Za-z0-9]{6}$"));
+        for (const QString& entry : entries(dir.path())) {
+            if (entry == QStringLiteral("game.ksg")) continue;
+            EXPECT_TRUE(temporary.match(entry).hasMatch()) << entry.toStdString();
+            const QByteArray copy = contentsOf(dir.filePath(entry));
+            EXPECT_TRUE(copy == first || copy == second) << entry.toStdString() << ": " << copy.size() << " bytes";
+        }
     }
 }
 

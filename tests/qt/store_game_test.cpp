@@ -1,13 +1,15 @@
 // The game on the real settings store: each operation reads the file once,
 // the quit's save replaces it once, a kill at any moment leaves the last
-// quit's game or the new one whole and nothing beside it but the settings
-// library's lock, and a store file that cannot be parsed is replaced
-// without a word.
+// quit's game or the new one whole and nothing half-written beside it, the
+// settings library's locks left by a kill hold no later save, and a store
+// file that cannot be parsed is replaced without a word.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <signal.h>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "fake/fake_platform.h"
+#include "in_child.h"
 #include "machine/board.h"
 #include "qt/platform/qt_settings_store.h"
 #include "shell/frmtip.h"
@@ -171,6 +174,60 @@ std::string differences(const std::map<std::string, std::string>& got,
     return out;
 }
 
+QStringList entriesOf(const QString& directory) {
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The store, the settings library's lock of a write, and the lock it takes
+// while it removes a lock whose holder is gone.
+bool isStoreOrItsLock(const QString& entry) {
+    return entry == QStringLiteral("corvana video keno.ini") ||
+           entry == QStringLiteral("corvana video keno.ini.lock") ||
+           entry == QStringLiteral("corvana video keno.ini.lock.rmlock");
+}
+
+// The name a new store file has between being whole and replacing the store.
+const QRegularExpression kTemporaryName(QStringLiteral("^corvana video keno\\.ini\\.[A-Za-z0-9]{6}$"));
+
+// What the store file at `path` would hold, were it the store.
+std::map<std::string, std::string> storedIn(const QString& path) {
+    QTemporaryDir elsewhere;
+    const QString store = qtui::QtSettingsStore(elsewhere.path()).fileFor(kAppTitle);
+    EXPECT_TRUE(QFile::copy(path, store));
+    return storedNow(elsewhere.path());
+}
+
+// A writer killed while it held the write's lock, or while it removed such a
+// lock left by an earlier kill, leaves both lock files. The next save takes
+// them over, their holder being gone, instead of waiting for them forever.
+TEST(QuitSave, LocksLeftByAKilledWriterDoNotHoldTheNextSave) {
+    QTemporaryDir dir;
+    const QString file = qtui::QtSettingsStore(dir.path()).fileFor(kAppTitle);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0) << std::strerror(errno);
+    if (holder == 0) {
+        // Taken and never given back: the process ends without unlocking.
+        auto* write = new QLockFile(file + QStringLiteral(".lock"));
+        auto* removal = new QLockFile(file + QStringLiteral(".lock.rmlock"));
+        _exit(write->tryLock(0) && removal->tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(holder, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the locks were not taken";
+    ASSERT_EQ(entriesOf(dir.path()).size(), 2);
+
+    const int saved = testing::inChild([&dir] {
+        StoreWorld w(dir.path());
+        Options& o = w.registry.get<Options>();
+        playGeneration(w.g, 7);
+        o.savesession();
+        return 0;
+    });
+    ASSERT_EQ(saved, 0) << "the save waited on the locks left behind";
+    EXPECT_EQ(differences(storedNow(dir.path()), storedGeneration(7)), "");
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("corvana video keno.ini")});
+}
+
 // A child saves one game after another until it is killed; whenever that
 // happens, the store holds one of its games whole.
 TEST(QuitSave, AKillPartWayLeavesOneWholeGame) {
@@ -202,13 +259,18 @@ TEST(QuitSave, AKillPartWayLeavesOneWholeGame) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
 
-        // No temporary is left beside the store: the new file has no name
-        // until it is whole. The settings library's lock of a write may be
-        // left; the next write takes it over, its holder being gone.
-        for (const QString& entry : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            EXPECT_TRUE(entry == QStringLiteral("corvana video keno.ini") ||
-                        entry == QStringLiteral("corvana video keno.ini.lock"))
-                << entry.toStdString();
+        // Nothing half-written is left beside the store. The new file gets a
+        // name only once it is whole: its own, or for the instant before it
+        // is renamed over the store, a temporary one, which a kill in that
+        // instant leaves. The settings library's locks may be left too (see
+        // LocksLeftByAKilledWriterDoNotHoldTheNextSave).
+        for (const QString& entry : entriesOf(dir.path())) {
+            if (isStoreOrItsLock(entry)) continue;
+            EXPECT_TRUE(kTemporaryName.match(entry).hasMatch()) << entry.toStdString();
+            const std::map<std::string, std::string> copy = storedIn(dir.filePath(entry));
+            EXPECT_EQ(differences(copy, storedGeneration(std::stoi(copy.at("lastcredits")))), "")
+                << entry.toStdString() << " is not a whole game";
+        }
 
         const std::map<std::string, std::string> stored = storedNow(dir.path());
         const int k = std::stoi(stored.at("lastcredits"));
