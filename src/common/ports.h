@@ -149,9 +149,10 @@ public:
     // a folder is never opened, so a read never waits for a writer.
     virtual std::optional<std::string> read(const std::string& path, std::size_t limit) = 0;
     // Replaces the file with `bytes` in one step: a kill at any moment
-    // leaves the old file or the new one whole, and nothing beside it. A
-    // link stays a link, and the file it leads to is replaced. A file marked
-    // read-only is refused. False on any failure, with the file untouched.
+    // leaves the old file or the new one whole, and nothing half-written
+    // beside it. A link stays a link, and the file it leads to is replaced.
+    // A file marked read-only is refused. False on any failure, with the
+    // file untouched.
     virtual bool replace(const std::string& path, std::string_view bytes) = 0;
 };
 

@@ -27,6 +27,7 @@ namespace {
 
 using keno::qtui::QtFiles;
 using keno::testing::inChild;
+using keno::testing::entries;
 using keno::testing::writeFile;
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -34,10 +35,6 @@ std::string local(const QString& path) { return QFile::encodeName(path).toStdStr
 QByteArray contentsOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
 }
 
 constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QRegularExpression>
@@ -28,6 +27,7 @@
 
 #include "fake/fake_platform.h"
 #include "in_child.h"
+#include "test_files.h"
 #include "machine/board.h"
 #include "qt/platform/qt_settings_store.h"
 #include "shell/frmtip.h"
@@ -174,10 +174,6 @@ std::string differences(const std::map<std::string, std::string>& got,
     return out;
 }
 
-QStringList entriesOf(const QString& directory) {
-    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
 // The store, the settings library's lock of a write, and the lock it takes
 // while it removes a lock whose holder is gone.
 bool isStoreOrItsLock(const QString& entry) {
@@ -214,7 +210,7 @@ TEST(QuitSave, LocksLeftByAKilledWriterDoNotHoldTheNextSave) {
     int status = 0;
     waitpid(holder, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the locks were not taken";
-    ASSERT_EQ(entriesOf(dir.path()).size(), 2);
+    ASSERT_EQ(testing::entries(dir.path()).size(), 2);
 
     const int saved = testing::inChild([&dir] {
         StoreWorld w(dir.path());
@@ -225,7 +221,7 @@ TEST(QuitSave, LocksLeftByAKilledWriterDoNotHoldTheNextSave) {
     });
     ASSERT_EQ(saved, 0) << "the save waited on the locks left behind";
     EXPECT_EQ(differences(storedNow(dir.path()), storedGeneration(7)), "");
-    EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("corvana video keno.ini")});
+    EXPECT_EQ(testing::entries(dir.path()), QStringList{QStringLiteral("corvana video keno.ini")});
 }
 
 // A child saves one game after another until it is killed; whenever that
@@ -264,7 +260,7 @@ TEST(QuitSave, AKillPartWayLeavesOneWholeGame) {
         // is renamed over the store, a temporary one, which a kill in that
         // instant leaves. The settings library's locks may be left too (see
         // LocksLeftByAKilledWriterDoNotHoldTheNextSave).
-        for (const QString& entry : entriesOf(dir.path())) {
+        for (const QString& entry : testing::entries(dir.path())) {
             if (isStoreOrItsLock(entry)) continue;
             EXPECT_TRUE(kTemporaryName.match(entry).hasMatch()) << entry.toStdString();
             const std::map<std::string, std::string> copy = storedIn(dir.filePath(entry));
