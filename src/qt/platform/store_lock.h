@@ -7,9 +7,13 @@
 // The owner holds a lock file beside the store ("<store file>.owner"; the
 // name "<store file>.lock" is QSettings' own, taken for each write of the
 // store). A lock left by a copy that was killed names a process of this
-// machine that no longer runs, and is taken over. One left on another
-// machine sharing the home folder cannot be checked from here: the refusal
-// then says where the lock is and who holds it, so the player can remove it.
+// machine that no longer runs, and is taken over. So is one that names no
+// process at all (empty, cut short, unreadable), and one that names this
+// very process: in a process namespace (a container, a sandboxed package)
+// the next start often gets the number the killed copy had. One left on
+// another machine sharing the home folder cannot be checked from here: the
+// refusal then says where the lock is and who holds it, so the player can
+// remove it.
 
 #include <QLockFile>
 #include <QString>
@@ -35,6 +39,10 @@ public:
     int refuse() const;
 
 private:
+    // Removes and takes a lock that no other copy can hold; false when the
+    // lock is another copy's, or may be.
+    bool takeOverLeftLock();
+
     QString m_path;
     QLockFile m_lock;
     bool m_owned = true;
