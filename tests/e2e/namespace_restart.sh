@@ -20,13 +20,14 @@ fi
 
 # The game started in a fresh namespace whose first process is a shell that
 # only waits for it: the game is always the namespace's process 2, as under
-# a container's init. Sets $init (the shell) and $game_pid, as seen from here.
+# a container's init. Sets $init (the shell) and $game_pid, as seen from
+# here; its output goes to game.log, where the shared helpers look for it.
 init=""
 first_child() { awk '{print $1}' "/proc/$1/task/$1/children" 2>/dev/null || true; }
-start_in_namespace() {  # log
+start_in_namespace() {
   export XDG_CONFIG_HOME="$work/config"
   (cd "$(dirname "$game")" &&
-    QT_QPA_PLATFORM=xcb exec "${ns[@]}" sh -c '"$0" & wait' "$game") >"$work/$1" 2>&1 &
+    QT_QPA_PLATFORM=xcb exec "${ns[@]}" sh -c '"$0" & wait' "$game") >"$work/game.log" 2>&1 &
   local unshare=$!
   init="" game_pid=""
   for _ in $(seq 100); do
@@ -36,7 +37,7 @@ start_in_namespace() {  # log
     sleep 0.1
   done
   echo "the game did not start in its namespace"
-  cat "$work/$1"
+  cat "$work/game.log"
   exit 1
 }
 trap '[ -n "$init" ] && kill -9 "$init" 2>/dev/null; cleanup' EXIT
@@ -47,7 +48,7 @@ inner_pid() { awk '/^NSpid:/ {print $NF}' "/proc/$1/status"; }
 lock_pid() { head -n1 "$store.owner" 2>/dev/null || true; }
 
 # The first copy: its first window shown, its lock made.
-start_in_namespace first.log
+start_in_namespace
 find_window '^License Agreement\.$'
 first_inner=$(inner_pid "$game_pid")
 echo "first copy: process $game_pid here, $first_inner in its namespace"
@@ -58,9 +59,10 @@ kill -9 "$game_pid"
 for _ in $(seq 50); do kill -0 "$init" 2>/dev/null || break; sleep 0.1; done
 check '! kill -0 "$init" 2>/dev/null' "the first copy's namespace has ended"
 check '[ "$(lock_pid)" = "$first_inner" ]' "the killed copy's lock is left, naming process $first_inner"
+mv "$work/game.log" "$work/first.log"
 
 # The next start, in a namespace of its own, has the number the lock names.
-start_in_namespace second.log
+start_in_namespace
 second_inner=$(inner_pid "$game_pid")
 echo "next start: process $game_pid here, $second_inner in its namespace"
 check '[ "$second_inner" = "$first_inner" ]' "the next start is process $first_inner too ($second_inner)"
