@@ -90,7 +90,8 @@ const std::vector<LeftLock>& leftLocks() {
         // running, or a copy that has made its file and not yet written it.
         {"names the starting process and is held by a live copy",
          [](const QString& f, const Processes& p) { return lockNaming(f, p.self); }, false, true},
-        {"is empty and held by a live copy", [](const QString&, const Processes&) { return QByteArray(); }, false, true},
+        {"is empty and held by a live copy",
+         [](const QString&, const Processes&) { return QByteArray(); }, false, true},
     };
     return cases;
 }
