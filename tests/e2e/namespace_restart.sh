@@ -9,10 +9,11 @@ source "$(dirname "$0")/lib.sh"
 begin_run "$@"
 start_xvfb "$work"
 
-# A new process namespace with its own /proc: as root plainly, elsewhere
-# inside a user namespace of its own.
-ns=(unshare --pid --fork --mount-proc)
-[ "$(id -u)" = 0 ] || ns=(unshare -Ur --pid --fork --mount-proc)
+# A new process namespace with its own /proc, whose processes all go when
+# the unshare that made it does: as root plainly, elsewhere inside a user
+# namespace of its own.
+ns=(unshare --pid --fork --mount-proc --kill-child)
+[ "$(id -u)" = 0 ] || ns=(unshare -Ur --pid --fork --mount-proc --kill-child)
 if ! "${ns[@]}" true 2>"$work/unshare.log"; then
   echo "no process namespace can be made here: $(cat "$work/unshare.log")"
   exit 77
@@ -86,7 +87,14 @@ done
 check '[ -n "$box" ]' "a third start while the second runs says that the game is already running"
 shot third
 [ -n "$box" ] && xdotool windowfocus --sync "$box" key Return
+status=0
 for _ in $(seq 100); do kill -0 "$third" 2>/dev/null || break; sleep 0.1; done
-kill -9 "$third" 2>/dev/null || true
+if kill -0 "$third" 2>/dev/null; then
+  check false "the third start ends once its box is dismissed"
+  kill -9 "$third" 2>/dev/null || true
+else
+  wait "$third" || status=$?
+  check '[ "$status" != 0 ]' "the third start ends as a copy that did not run (status $status)"
+fi
 check 'kill -0 "$game_pid"' "the second copy runs on"
 exit $fail
