@@ -45,7 +45,13 @@ shot board
 
 # One deal: Bet One, spots 1 to 4, Start, then the reveal.
 click 441 454
-shot bet
+# The meters are painted once the click's handler has returned, which a
+# loaded machine (or a sanitizer build) may take longer than a click's pause.
+for _ in $(seq 50); do
+  shot bet
+  [ "$(changed board bet 458 405 85 18)" -gt 20 ] 2>/dev/null && break
+  sleep 0.1
+done
 for spot in "113 101" "158 101" "204 101" "250 101"; do click $spot; done
 shot marked
 click 534 453
