@@ -7,7 +7,10 @@
 //   display_switch_helper DISPLAY end      -- Program::end() inside nested event loops
 //   display_switch_helper DISPLAY return   -- returns from main
 //   display_switch_helper DISPLAY throw    -- an exception nobody catches
-// It prints "switched" once the display is at 640x480.
+// DISPLAY "qt" stands for the display of Qt's own connection, as the
+// platform takes it: with QT_QPA_PLATFORM=xcb and "-display NAME" after the
+// way, NAME whatever $DISPLAY says. It prints "switched" once the display
+// is at 640x480. The signals and their work are the platform's own.
 
 #include <QApplication>
 #include <QEventLoop>
@@ -15,19 +18,30 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "qt/platform/qt_program.h"
+#include "qt/platform/x11_display_name.h"
 #include "qt/platform/xrandr_display.h"
+#include "qt/qt_platform.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
-    const char* displayName = argv[1];
-    const char* way = argv[2];
+    // Qt takes its own options (-display NAME) out of the arguments.
     QApplication app(argc, argv);
+    if (argc != 3) return 2;
+    const char* way = argv[2];
+    const std::optional<std::string> qtName = keno::qtui::x11DisplayName();
+    const char* displayName = argv[1];
+    if (std::strcmp(displayName, "qt") == 0) {
+        if (!qtName) return 5;
+        displayName = qtName->c_str();
+    }
     keno::qtui::XrandrDisplay display(displayName);
     display.installExitGuards();
+    keno::qtui::watchEndingSignals();
     keno::qtui::QtProgram program(display);
     if (!display.changeMode(640, 480)) return 3;
     std::printf("switched\n");

@@ -51,7 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The sounds of a count stop once the program is ending.
         SignalRun{"sound", "the count was cut short\nreacted\n"},
         // With no application to read the pipe, the default action is back.
-        SignalRun{"appgone", "the application is gone\n"}),
+        SignalRun{"appgone", "the application is gone\n"},
+        // A watcher's work that hangs: the grace counts from the signal, so
+        // the program still ends by it, the game's part never reached.
+        SignalRun{"hang", "in the loop\n"},
+        // Each part is its own registration: a part's end takes away only
+        // its own work, and every live one runs, the newest first.
+        SignalRun{"two", "the second reacted\nreacted\n"}),
     [](const ::testing::TestParamInfo<SignalRun>& info) { return std::string(info.param.way); });
 
 }  // namespace
