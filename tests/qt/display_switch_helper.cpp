@@ -7,24 +7,24 @@
 //   display_switch_helper DISPLAY end      -- Program::end() inside nested event loops
 //   display_switch_helper DISPLAY return   -- returns from main
 //   display_switch_helper DISPLAY throw    -- an exception nobody catches
-// DISPLAY "qt" stands for the display of Qt's own connection, as the
-// platform takes it: with QT_QPA_PLATFORM=xcb and "-display NAME" after the
-// way, NAME whatever $DISPLAY says. It prints "switched" once the display
-// is at 640x480. The signals and their work are the platform's own.
+// DISPLAY "platform" stands for the whole Qt platform, whose display is the
+// one Qt's own connection is on: with QT_QPA_PLATFORM=xcb and "-display
+// NAME" after the way, NAME whatever $DISPLAY says. It prints "switched"
+// once the display is at 640x480. The signals and their work are the
+// platform's own either way.
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <optional>
+#include <memory>
 #include <stdexcept>
-#include <string>
 #include <thread>
 
 #include "qt/platform/qt_program.h"
-#include "qt/platform/x11_display_name.h"
 #include "qt/platform/xrandr_display.h"
 #include "qt/qt_platform.h"
 
@@ -33,15 +33,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc != 3) return 2;
     const char* way = argv[2];
-    const std::optional<std::string> qtName = keno::qtui::x11DisplayName();
-    const char* displayName = argv[1];
-    if (std::strcmp(displayName, "qt") == 0) {
-        if (!qtName) return 5;
-        displayName = qtName->c_str();
+    std::unique_ptr<keno::qtui::QtPlatform> platform;
+    std::unique_ptr<keno::qtui::XrandrDisplay> own;
+    if (std::strcmp(argv[1], "platform") == 0) {
+        // Its store is never written here.
+        platform = std::make_unique<keno::qtui::QtPlatform>(QDir::tempPath());
+    } else {
+        own = std::make_unique<keno::qtui::XrandrDisplay>(argv[1]);
+        own->installExitGuards();
+        keno::qtui::watchEndingSignals();
     }
-    keno::qtui::XrandrDisplay display(displayName);
-    display.installExitGuards();
-    keno::qtui::watchEndingSignals();
+    keno::qtui::XrandrDisplay& display = platform ? platform->xrandr : *own;
     keno::qtui::QtProgram program(display);
     if (!display.changeMode(640, 480)) return 3;
     std::printf("switched\n");
