@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     // The ways the desktop ends a session: the game is stored as a quit's
     // Yes stores it, without asking. A signal (logout, shutdown, Ctrl+C)
     // then ends the program by the signal; the X server's going away ends it
-    // as Qt does, with status 1; a session manager's save request at logout
-    // leaves it running until the session manager ends it.
+    // as Qt does, with status 1; after a session manager's save request at
+    // logout it runs on, as the logout may yet be cancelled.
     const auto storeGame = [&registry] {
         keno::qtui::guardedCall([&registry] {
             if (keno::Options* options = registry.loaded<keno::Options>()) options->storeForShutdown();
