@@ -1,9 +1,11 @@
 // The signals that end the program: the watcher's work (the display put
 // back) runs at once on a thread of its own whatever the game's thread is
 // doing, a repeated signal is absorbed, the game's thread does its part from
-// its next event loop, sounds are cut short, and the program dies by the
-// signal, from the watcher when the game's thread never gets there. A probe
-// raises SIGTERM and reports what happened when, and how it ended.
+// its next event loop (every live part, each its own registration), sounds
+// are cut short, and the program dies by the signal, by the grace counted
+// from the signal when the game's thread or the watcher's work never gets
+// there. A probe raises SIGTERM and reports what happened when, and how it
+// ended.
 
 #include <gtest/gtest.h>
 

@@ -90,10 +90,11 @@ namespace {
 
 using State = XrandrDisplay::State;
 
-// Held by every use of a State and of the globals below: the game's thread
-// and the signal watcher's (see signal_pipe.h) both put the display back.
-// Recursive, because a way out (std::terminate, exit()) may start inside a
-// switch. Never destroyed: the watcher may run while statics go.
+// Held by every use of a State and of the way-out state below: the game's
+// thread and restoreForEnding()'s (the signal watcher's, see QtPlatform)
+// both put the display back. Recursive, because a way out (std::terminate,
+// exit()) may start inside a switch. Never destroyed: the watcher may run
+// while statics go.
 std::recursive_mutex& displayLock() {
     static auto* const lock = new std::recursive_mutex;
     return *lock;
@@ -161,7 +162,7 @@ void setScreenSize(const State& s, ::Display* dpy, int w, int h) {
 void setScreenSize(State& s, int w, int h) { setScreenSize(s, s.dpy, w, h); }
 
 // Puts the recorded configuration back through `dpy`: the object's own
-// connection, or the signal watcher's (Xlib connections are not shared
+// connection, or restoreForEnding()'s (Xlib connections are not shared
 // between threads). The CRTCs, outputs and modes are the server's, the same
 // through either.
 bool applyStart(State& s, ::Display* dpy) {
