@@ -7,8 +7,10 @@
 #include "common/registry.h"
 #include "shell/frmtip.h"
 #include "shell/options.h"
+#include "qt/platform/session_save.h"
 #include "qt/platform/signal_pipe.h"
 #include "qt/platform/store_lock.h"
+#include "qt/platform/x_connection_loss.h"
 #include "qt/qt_platform.h"
 #include "qt/view/guarded_call.h"
 
@@ -23,13 +25,19 @@ int main(int argc, char** argv) {
     qt.views.setOnLastWindowGone([] { QApplication::quit(); });
     keno::Global g;
     keno::Registry registry(g, qt.platform);
-    // Logout, shutdown or Ctrl+C: the game is stored as a quit's Yes stores
-    // it, without asking, and the program ends by the signal.
-    const keno::qtui::SignalEnding storeOnSignal([&registry] {
+    // The ways the desktop ends a session: the game is stored as a quit's
+    // Yes stores it, without asking. A signal (logout, shutdown, Ctrl+C)
+    // then ends the program by the signal; the X server's going away ends it
+    // as Qt does, with status 1; after a session manager's save request at
+    // logout it runs on, as the logout may yet be cancelled.
+    const auto storeGame = [&registry] {
         keno::qtui::guardedCall([&registry] {
             if (keno::Options* options = registry.loaded<keno::Options>()) options->storeForShutdown();
         });
-    });
+    };
+    const keno::qtui::SignalEnding storeOnSignal(storeGame);
+    const keno::qtui::XConnectionLossEnding storeOnXServerGone(storeGame);
+    const keno::qtui::SessionSave storeOnSessionSave(storeGame);
 
     // The first window's handlers run before the event loop: the same door.
     keno::qtui::guardedCall([&] { keno::FrmTip::start(registry); });

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev
-  libasound2-dev libsndfile1-dev libxrandr-dev libx11-dev
+  libasound2-dev libsndfile1-dev libxrandr-dev libx11-dev libsm-dev libice-dev
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 locales

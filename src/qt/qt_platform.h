@@ -4,6 +4,8 @@
 // real thing.
 
 #include <QString>
+#include <optional>
+#include <string>
 
 #include "common/ports.h"
 #include "common/random.h"
@@ -17,11 +19,18 @@
 #include "qt/platform/qt_program.h"
 #include "qt/platform/qt_screen.h"
 #include "qt/platform/qt_settings_store.h"
+#include "qt/platform/x11_display_name.h"
 #include "qt/platform/xrandr_display.h"
 #include "qt/qt_display.h"
 #include "qt/view/qt_views.h"
 
 namespace keno::qtui {
+
+// The signals that end the program and what runs at once on them: the
+// display put back and the sounds stopped. Once per program, after the
+// application object exists; QtPlatform does it, and so may a program that
+// uses a part of the platform alone.
+void watchEndingSignals();
 
 class QtPlatform {
 public:
@@ -38,7 +47,10 @@ public:
     SeededRandom random;
     QtPrinter printer{[this](const Form& form) { return views.clientOf(form); }};
     QtDialogs dialogs{[this]() -> QPrinter& { return printer.device(); }};
-    XrandrDisplay xrandr;
+    // The display switched is the one Qt shows the windows on (`-display`
+    // wins over $DISPLAY); without X11 windows, $DISPLAY's.
+    const std::optional<std::string> xDisplayName = x11DisplayName();
+    XrandrDisplay xrandr{xDisplayName ? xDisplayName->c_str() : nullptr};
     QtScreen screen;
     QtDisplay display{xrandr, [this] { return std::pair(xrandr.startWidth(), xrandr.startHeight()); }, screen, views};
     QtSettingsStore store;

@@ -7,27 +7,43 @@
 //   display_switch_helper DISPLAY end      -- Program::end() inside nested event loops
 //   display_switch_helper DISPLAY return   -- returns from main
 //   display_switch_helper DISPLAY throw    -- an exception nobody catches
-// It prints "switched" once the display is at 640x480.
+// DISPLAY "platform" stands for the whole Qt platform, whose display is the
+// one Qt's own connection is on: with QT_QPA_PLATFORM=xcb and "-display
+// NAME" after the way, NAME whatever $DISPLAY says. It prints "switched"
+// once the display is at 640x480. The signals and their work are the
+// platform's own either way.
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "qt/platform/qt_program.h"
 #include "qt/platform/xrandr_display.h"
+#include "qt/qt_platform.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
-    const char* displayName = argv[1];
-    const char* way = argv[2];
+    // Qt takes its own options (-display NAME) out of the arguments.
     QApplication app(argc, argv);
-    keno::qtui::XrandrDisplay display(displayName);
-    display.installExitGuards();
+    if (argc != 3) return 2;
+    const char* way = argv[2];
+    std::unique_ptr<keno::qtui::QtPlatform> platform;
+    std::unique_ptr<keno::qtui::XrandrDisplay> own;
+    if (std::strcmp(argv[1], "platform") == 0) {
+        // Its store is never written here.
+        platform = std::make_unique<keno::qtui::QtPlatform>(QDir::tempPath());
+    } else {
+        own = std::make_unique<keno::qtui::XrandrDisplay>(argv[1]);
+        own->installExitGuards();
+        keno::qtui::watchEndingSignals();
+    }
+    keno::qtui::XrandrDisplay& display = platform ? platform->xrandr : *own;
     keno::qtui::QtProgram program(display);
     if (!display.changeMode(640, 480)) return 3;
     std::printf("switched\n");

@@ -90,7 +90,9 @@ struct Child {
     int out = -1;
 };
 
-Child spawn(const std::vector<std::string>& argv) {
+// `setEnv` holds NAME=VALUE pairs that replace or add to this process's
+// environment for the child.
+Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>& setEnv = {}) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -111,8 +113,19 @@ Child spawn(const std::vector<std::string>& argv) {
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    std::vector<std::string> env = setEnv;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const auto& set : setEnv) replaced = replaced || set.starts_with(name);
+        if (!replaced) env.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     Child child;
-    if (posix_spawn(&child.pid, args[0], &actions, &attr, args.data(), environ) != 0) child.pid = -1;
+    if (posix_spawn(&child.pid, args[0], &actions, &attr, args.data(), envp.data()) != 0) child.pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     close(pipeFds[1]);
@@ -343,6 +356,36 @@ TEST_F(DisplaySwitch, ASignalPutsTheDisplayBackWhileTheProgramIsBusy) {
     ASSERT_TRUE(WIFSIGNALED(*ended)) << "status " << *ended;
     EXPECT_EQ(WTERMSIG(*ended), SIGINT);
     EXPECT_EQ(observe(name()), startState);
+}
+
+// The display switched is the one the program's windows are on: Qt's own
+// connection, named by -display, not $DISPLAY's. The platform switches the
+// first and leaves the second alone, and a signal puts the first back.
+TEST_F(DisplaySwitch, ThePlatformSwitchesTheDisplayItsWindowsAreOn) {
+    std::string whyNot;
+    const auto environmentServer = Xvfb::start(whyNot);
+    ASSERT_TRUE(environmentServer) << whyNot;
+    const ScreenState environmentStart = observe(environmentServer->name());
+    Child helper = spawn({KENO_DISPLAY_HELPER, "platform", "wait", "-display", name()},
+                         {"DISPLAY=" + environmentServer->name(), "QT_QPA_PLATFORM=xcb"});
+    ASSERT_GT(helper.pid, 0);
+    const auto line = readLine(helper.out, 15s);
+    const ScreenState windows = observe(name());
+    const ScreenState environment = observe(environmentServer->name());
+    kill(helper.pid, SIGTERM);
+    const auto status = waitFor(helper.pid, 15s);
+    close(helper.out);
+    if (!status) {
+        kill(helper.pid, SIGKILL);
+        waitFor(helper.pid, 5s);
+    }
+    ASSERT_EQ(line.value_or("<nothing>"), "switched");
+    EXPECT_EQ(windows.width, 640) << "the display given by -display";
+    EXPECT_EQ(environment, environmentStart) << "the display of $DISPLAY";
+    ASSERT_TRUE(status) << "the helper did not end";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << "status " << *status;
+    EXPECT_EQ(observe(name()), startState);
+    EXPECT_EQ(observe(environmentServer->name()), environmentStart);
 }
 
 // Every way out of the program puts the display back.

@@ -1,9 +1,11 @@
 // The signals that end the program: the watcher's work (the display put
 // back) runs at once on a thread of its own whatever the game's thread is
 // doing, a repeated signal is absorbed, the game's thread does its part from
-// its next event loop, sounds are cut short, and the program dies by the
-// signal, from the watcher when the game's thread never gets there. A probe
-// raises SIGTERM and reports what happened when, and how it ended.
+// its next event loop (every live part, each its own registration), sounds
+// are cut short, and the program dies by the signal, by the grace counted
+// from the signal when the game's thread or the watcher's work never gets
+// there. A probe raises SIGTERM and reports what happened when, and how it
+// ended.
 
 #include <gtest/gtest.h>
 
@@ -51,7 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The sounds of a count stop once the program is ending.
         SignalRun{"sound", "the count was cut short\nreacted\n"},
         // With no application to read the pipe, the default action is back.
-        SignalRun{"appgone", "the application is gone\n"}),
+        SignalRun{"appgone", "the application is gone\n"},
+        // A watcher's work that hangs: the grace counts from the signal, so
+        // the program still ends by it, the game's part never reached.
+        SignalRun{"hang", "in the loop\n"},
+        // Each part is its own registration: a part's end takes away only
+        // its own work, and every live one runs, the newest first.
+        SignalRun{"two", "the second reacted\nreacted\n"}),
     [](const ::testing::TestParamInfo<SignalRun>& info) { return std::string(info.param.way); });
 
 }  // namespace

@@ -8,6 +8,10 @@
 //   signal_probe sound    -- SIGTERM during a count of sounds played with
 //                            no sound device, then the loop
 //   signal_probe appgone  -- SIGTERM once the application object is gone
+//   signal_probe hang     -- SIGTERM whose watcher's work never returns (an
+//                            X server that no longer answers), in the loop
+//   signal_probe two      -- SIGTERM with two game thread's parts alive,
+//                            after a third was made and destroyed
 // The watcher's work stands for the display put back: it notes when it ran
 // and on which thread. The game thread's part says "reacted"; the program
 // then ends as the signal would.
@@ -43,6 +47,12 @@ void work() {
     g_workAt.store(Clock::now().time_since_epoch().count());
 }
 
+std::atomic<bool> g_hang{false};
+
+void hangingWork() {
+    while (g_hang.load()) std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
 // What the probe says of the watcher's work, `sent` being when the signal
 // was sent: prompt means within a tenth of a second.
 std::string workSince(Clock::time_point sent) {
@@ -68,6 +78,7 @@ int main(int argc, char** argv) {
     auto app = std::make_unique<QCoreApplication>(argc, argv);
     keno::qtui::addSignalWork(work);
     keno::qtui::addSignalWork(&keno::qtui::AlsaSoundPlayer::endSounds);
+    keno::qtui::addSignalWork(hangingWork);
     keno::qtui::watchSignals({SIGTERM});
     keno::qtui::setSignalGrace(std::chrono::milliseconds(1000));
     const keno::qtui::SignalEnding ending([] { say("reacted"); });
@@ -112,6 +123,22 @@ int main(int argc, char** argv) {
         const auto took = Clock::now() - start;
         sender.join();
         say(took < one * 50 / 2 ? "the count was cut short" : "the count played out");
+        QCoreApplication::exec();
+        say("the loop returned");
+        return 0;
+    }
+    if (way == "hang") {
+        g_hang.store(true);
+        raise(SIGTERM);
+        say("in the loop");
+        QCoreApplication::exec();
+        say("the loop returned");
+        return 0;
+    }
+    if (way == "two") {
+        const keno::qtui::SignalEnding second([] { say("the second reacted"); });
+        { const keno::qtui::SignalEnding gone([] { say("a part that is gone reacted"); }); }
+        raise(SIGTERM);
         QCoreApplication::exec();
         say("the loop returned");
         return 0;

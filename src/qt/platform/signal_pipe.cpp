@@ -39,8 +39,13 @@ Watch& watch() {
 
 int g_pipe[2] = {-1, -1};
 std::atomic<long long> g_graceMs{10'000};
-// Touched on the game's thread only.
-std::function<void()>* g_ending = nullptr;
+
+// The live SignalEnding objects, oldest first. Touched on the game's thread
+// only, so it needs no lock.
+std::vector<const SignalEnding*>& gameThreadParts() {
+    static std::vector<const SignalEnding*> parts;
+    return parts;
+}
 
 void setAction(int signal, void (*handler)(int)) {
     struct sigaction sa {};
@@ -60,8 +65,10 @@ void writeToPipe(int signal) {
     errno = savedErrno;
 }
 
+// Every live part, the newest first; a part never removes another's.
 [[noreturn]] void endOnGameThread(int signal) {
-    if (g_ending != nullptr) (*g_ending)();
+    const std::vector<const SignalEnding*> parts = gameThreadParts();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->run();
     endAsSignal(signal);
 }
 
@@ -74,6 +81,13 @@ void watchPipe() {
         return;
     }
     const int signal = number;
+    // The grace runs from the signal's coming, not from the end of the work:
+    // a work that hangs (an X server that no longer answers while the
+    // display is put back) must not keep the program alive either.
+    std::thread([signal] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(g_graceMs.load()));
+        endAsSignal(signal);
+    }).detach();
     Watch& w = watch();
     {
         std::lock_guard lock(w.lock);
@@ -82,9 +96,8 @@ void watchPipe() {
         if (w.receiver == nullptr) endAsSignal(signal);
         QMetaObject::invokeMethod(w.receiver, [signal] { endOnGameThread(signal); }, Qt::QueuedConnection);
     }
-    // Later signals stay in the pipe, unread: the first one is being acted on.
-    std::this_thread::sleep_for(std::chrono::milliseconds(g_graceMs.load()));
-    endAsSignal(signal);
+    // Later signals stay in the pipe, unread: the first one is being acted
+    // on, and the grace's thread ends the program if the game's does not.
 }
 
 // From the application object's destructor: no event loop will run again.
@@ -135,11 +148,17 @@ void addSignalWork(void (*work)()) {
     if (std::find(w.work.begin(), w.work.end(), work) == w.work.end()) w.work.push_back(work);
 }
 
-SignalEnding::SignalEnding(std::function<void()> work) { g_ending = new std::function<void()>(std::move(work)); }
+SignalEnding::SignalEnding(std::function<void()> work) : m_work(std::move(work)) {
+    gameThreadParts().push_back(this);
+}
 
 SignalEnding::~SignalEnding() {
-    delete g_ending;
-    g_ending = nullptr;
+    auto& parts = gameThreadParts();
+    parts.erase(std::remove(parts.begin(), parts.end(), this), parts.end());
+}
+
+void SignalEnding::run() const {
+    if (m_work) m_work();
 }
 
 void setSignalGrace(std::chrono::milliseconds grace) { g_graceMs.store(grace.count()); }

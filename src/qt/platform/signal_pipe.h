@@ -11,9 +11,12 @@
 // (a wait, a message box) and ends the program by the signal.
 //
 // The handler stays in place: a second signal never ends the program before
-// the display is back or while the game is being stored; it is absorbed. A
-// game thread that never reaches an event loop is ended by the watcher,
-// by the signal, once the grace time has passed.
+// the display is back or while the game is being stored; it is absorbed.
+// Whatever hangs, the watcher's work or the game's thread, the program ends
+// by the signal once the grace time has passed since the signal came.
+//
+// Which signals are watched and what work runs on them is the program's
+// choice (see QtPlatform), not this file's.
 
 #include <chrono>
 #include <functional>
@@ -34,20 +37,28 @@ void watchSignals(std::initializer_list<int> which);
 // once.
 void addSignalWork(void (*work)());
 
-// The game thread's part, while an object of this class lives: `work` runs
-// on the game's thread from its next event loop, after the watcher's work;
-// then the program ends by the signal. Without one the program ends by the
-// signal there and then. Made and destroyed on the game's thread.
+// A part of the game's thread, while the object lives: `work` runs on the
+// game's thread from its next event loop, after the watcher's work; then the
+// program ends by the signal. Each object is its own registration: with
+// several alive, every one's work runs, the newest first, and destroying one
+// takes away only its own. With none the program ends by the signal there
+// and then. Made and destroyed on the game's thread.
 class SignalEnding {
 public:
     explicit SignalEnding(std::function<void()> work);
     ~SignalEnding();
     SignalEnding(const SignalEnding&) = delete;
     SignalEnding& operator=(const SignalEnding&) = delete;
+
+    void run() const;
+
+private:
+    std::function<void()> m_work;
 };
 
-// How long the game's thread has, after the watcher's work, to end the
-// program before the watcher ends it by the signal; 10 s unless set.
+// How long the watcher's work and the game thread's part have, from the
+// signal's coming, before the program is ended by the signal; 10 s unless
+// set.
 void setSignalGrace(std::chrono::milliseconds grace);
 
 // Ends the program as `signal` would have without a handler, so that the

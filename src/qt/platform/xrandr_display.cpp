@@ -4,7 +4,7 @@
 #include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
-#include <csignal>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "loaded_library.h"
-#include "signal_pipe.h"
 
 namespace keno::qtui {
 
@@ -91,23 +90,40 @@ namespace {
 
 using State = XrandrDisplay::State;
 
-// Held by every use of a State and of the globals below: the game's thread
-// and the signal watcher's (see signal_pipe.h) both put the display back.
-// Recursive, because a way out (std::terminate, exit()) may start inside a
-// switch. Never destroyed: the watcher may run while statics go.
+// Held by every use of a State and of the way-out state below: the game's
+// thread and restoreForEnding()'s (the signal watcher's, see QtPlatform)
+// both put the display back. Recursive, because a way out (std::terminate,
+// exit()) may start inside a switch. Never destroyed: the watcher may run
+// while statics go.
 std::recursive_mutex& displayLock() {
     static auto* const lock = new std::recursive_mutex;
     return *lock;
 }
-// The object whose switch must be undone on the way out, if any.
-State* g_switched = nullptr;
-// Set once a signal has put the display back: the program is ending, and
-// no switch may undo that.
-bool g_ending = false;
-int g_xError = 0;
+// What the ways out share with every object, under displayLock(). Never
+// destroyed, for the same reason as the lock.
+struct WayOutState {
+    // The object whose switch must be undone on the way out, if any.
+    State* switched = nullptr;
+    // Set once the display was put back because the program is ending (a
+    // signal): no switch may undo that.
+    bool restoredForGood = false;
+    // The last error an ErrorTrap caught; Xlib's handler takes no context.
+    int trappedError = 0;
+};
+
+WayOutState& wayOut() {
+    static auto* const w = new WayOutState;
+    return *w;
+}
+
+// Set once the X server has gone: every request would end in Xlib's I/O
+// error handler, which ends the program, so nothing here speaks to the
+// server again. Read without the lock: it is set while another thread may
+// hold the lock inside a request that will never return normally.
+std::atomic<bool> g_serverGone{false};
 
 int recordXError(::Display*, XErrorEvent* e) {
-    g_xError = e->error_code != 0 ? e->error_code : 1;
+    wayOut().trappedError = e->error_code != 0 ? e->error_code : 1;
     return 0;
 }
 
@@ -115,11 +131,11 @@ int recordXError(::Display*, XErrorEvent* e) {
 // make the switch fail.
 class ErrorTrap {
 public:
-    ErrorTrap() : m_previous(XSetErrorHandler(recordXError)) { g_xError = 0; }
+    ErrorTrap() : m_previous(XSetErrorHandler(recordXError)) { wayOut().trappedError = 0; }
     ~ErrorTrap() { XSetErrorHandler(m_previous); }
     ErrorTrap(const ErrorTrap&) = delete;
     ErrorTrap& operator=(const ErrorTrap&) = delete;
-    bool failed() const { return g_xError != 0; }
+    bool failed() const { return wayOut().trappedError != 0; }
 
 private:
     XErrorHandler m_previous;
@@ -146,10 +162,11 @@ void setScreenSize(const State& s, ::Display* dpy, int w, int h) {
 void setScreenSize(State& s, int w, int h) { setScreenSize(s, s.dpy, w, h); }
 
 // Puts the recorded configuration back through `dpy`: the object's own
-// connection, or the signal watcher's (Xlib connections are not shared
+// connection, or restoreForEnding()'s (Xlib connections are not shared
 // between threads). The CRTCs, outputs and modes are the server's, the same
 // through either.
 bool applyStart(State& s, ::Display* dpy) {
+    if (g_serverGone.load()) return false;
     const Window root = DefaultRootWindow(dpy);
     XRRScreenResources* res = s.rr->getScreenResourcesCurrent(dpy, root);
     if (res == nullptr) return false;
@@ -178,7 +195,7 @@ bool applyStart(State& s, ::Display* dpy) {
     s.rr->freeScreenResources(res);
     s.addedModes.clear();
     s.switched = false;
-    g_switched = nullptr;
+    wayOut().switched = nullptr;
     return ok && !trap.failed();
 }
 
@@ -186,20 +203,7 @@ bool applyStart(State& s) { return applyStart(s, s.dpy); }
 
 void restoreAtExit() {
     std::lock_guard lock(displayLock());
-    if (g_switched != nullptr) applyStart(*g_switched);
-}
-
-// The signal watcher's work (see signal_pipe.h), on its own thread and so
-// through a connection of its own, while the game's thread may be anywhere.
-void restoreOnSignal() {
-    std::lock_guard lock(displayLock());
-    g_ending = true;
-    State* s = g_switched;
-    if (s == nullptr) return;
-    ::Display* own = XOpenDisplay(s->displayName ? s->displayName->c_str() : nullptr);
-    if (own == nullptr) return;
-    applyStart(*s, own);
-    XCloseDisplay(own);
+    if (wayOut().switched != nullptr) applyStart(*wayOut().switched);
 }
 
 std::terminate_handler g_previousTerminate = nullptr;
@@ -268,6 +272,7 @@ XRRModeInfo modeTimings(int w, int h, std::string& name) {
 // Opens the connection and records the configuration to go back to; on
 // failure `dpy` stays nullptr.
 void record(State& s) {
+    if (g_serverGone.load()) return;
     s.rr = loadedFunctions<XrandrFunctions>("libXrandr.so.2");
     if (s.rr == nullptr) return;
     s.dpy = XOpenDisplay(s.displayName ? s.displayName->c_str() : nullptr);
@@ -341,12 +346,14 @@ XrandrDisplay::State& XrandrDisplay::recorded() const {
 XrandrDisplay::~XrandrDisplay() {
     std::lock_guard lock(displayLock());
     State& s = *m;
-    if (g_switched == &s) g_switched = nullptr;
+    if (wayOut().switched == &s) wayOut().switched = nullptr;
     if (s.dpy == nullptr) return;
     if (s.switched) applyStart(s);
     if (s.res != nullptr) s.rr->freeScreenResources(s.res);
     s.res = nullptr;
-    XCloseDisplay(s.dpy);
+    // Closing flushes, and a flush to a server that has gone ends the
+    // program in Xlib's I/O error handler: the connection is left as it is.
+    if (!g_serverGone.load()) XCloseDisplay(s.dpy);
     s.dpy = nullptr;
 }
 
@@ -373,9 +380,9 @@ void XrandrDisplay::restoreMode() {
 bool XrandrDisplay::changeMode(int width, int height) {
     std::lock_guard lock(displayLock());
     State& s = recorded();
-    if (s.dpy == nullptr || width <= 0 || height <= 0) return false;
+    if (s.dpy == nullptr || width <= 0 || height <= 0 || g_serverGone.load()) return false;
     // Ending on a signal, with the display already back.
-    if (g_ending) return width == s.startW && height == s.startH;
+    if (wayOut().restoredForGood) return width == s.startW && height == s.startH;
     if (width == s.startW && height == s.startH) {
         int w = 0, h = 0;
         return applyStart(s) && rootSize(s, w, h) && w == s.startW && h == s.startH;
@@ -416,7 +423,7 @@ bool XrandrDisplay::changeMode(int width, int height) {
 
     // From here on the display is being changed: a way out must undo it.
     s.switched = true;
-    g_switched = &s;
+    wayOut().switched = &s;
     XGrabServer(s.dpy);
     bool ok = true;
     for (int i = 0; i < s.res->ncrtc; ++i) {
@@ -449,8 +456,22 @@ void XrandrDisplay::installExitGuards() {
     installed = true;
     std::atexit(restoreAtExit);
     g_previousTerminate = std::set_terminate(restoreOnTerminate);
-    addSignalWork(restoreOnSignal);
-    watchSignals({SIGINT, SIGTERM, SIGHUP});
 }
+
+// Another thread than the game's (the signal watcher), so a connection of
+// its own: Xlib connections are not shared between threads. The game's
+// thread may be anywhere meanwhile.
+void XrandrDisplay::restoreForEnding() {
+    std::lock_guard lock(displayLock());
+    wayOut().restoredForGood = true;
+    State* s = wayOut().switched;
+    if (s == nullptr || g_serverGone.load()) return;
+    ::Display* own = XOpenDisplay(s->displayName ? s->displayName->c_str() : nullptr);
+    if (own == nullptr) return;
+    applyStart(*s, own);
+    XCloseDisplay(own);
+}
+
+void XrandrDisplay::serverGone() { g_serverGone.store(true); }
 
 }  // namespace keno::qtui

@@ -10,15 +10,17 @@
 // was, whatever changed it in between.
 //
 // The desktop must never be left at 640 by 480: the destructor goes back,
-// and installExitGuards() makes exit(), std::terminate, SIGINT, SIGTERM and
-// SIGHUP go back too before the program ends.
+// installExitGuards() makes exit() and std::terminate go back too before
+// the program ends, and restoreForEnding() is there for the program's own
+// ways out from another thread (the signal watcher, see QtPlatform).
 //
-// Two threads may put the display back: the game's, and on a signal the
-// signal watcher's (signal_pipe.h), which does it at once through an Xlib
-// connection of its own while the game's thread may be held by a sound.
-// One process-wide lock covers the recorded configuration and every switch,
-// so the one that comes second finds the display back and does nothing;
-// after a signal no switch is made again.
+// Two threads may put the display back: the game's, and restoreForEnding()'s,
+// which does it at once through an Xlib connection of its own while the
+// game's thread may be held by a sound. One process-wide lock covers the
+// recorded configuration and every switch, so the one that comes second
+// finds the display back and does nothing; after restoreForEnding() no
+// switch is made again. Once serverGone() is called nothing speaks to the
+// X server again.
 
 #include <memory>
 
@@ -47,15 +49,20 @@ public:
     int startWidth() const;
     int startHeight() const;
 
-    // Process-wide and once per program, after the application object
-    // exists: while this object has the display switched, a normal exit,
-    // std::terminate and the signals SIGINT, SIGTERM and SIGHUP put it back
-    // first. A signal then ends the program as it would have without the
-    // handler (signals that were ignored stay ignored). The restore after a
-    // signal runs on the signal watcher's thread the moment the signal comes
-    // (see signal_pipe.h), never inside the signal handler, where Xlib is
-    // not safe, and without waiting for the game's thread.
+    // Process-wide and once per program: while an object has the display
+    // switched, a normal exit (std::exit, a return from main) and
+    // std::terminate put it back first.
     void installExitGuards();
+
+    // Puts back the display of whichever object has it switched, from any
+    // thread but never from a signal handler (Xlib is not safe there), and
+    // refuses every later switch: the program is ending.
+    static void restoreForEnding();
+
+    // The X server has gone (Qt's connection broke): from now on nothing is
+    // sent to it, not even on the way out, where Xlib's I/O error handler
+    // would end the program a second time. Safe from any thread, at once.
+    static void serverGone();
 
     struct State;
 

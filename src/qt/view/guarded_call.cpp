@@ -11,8 +11,17 @@ namespace keno::qtui {
 
 namespace {
 
-FatalErrorEnding g_ending;
-bool g_closed = false;
+// The door's state for the whole program: how it ends after an escaped
+// error, and whether one has escaped, which keeps the door shut from then on.
+struct FatalErrorDoor {
+    FatalErrorEnding ending;
+    bool shut = false;
+};
+
+FatalErrorDoor& door() {
+    static FatalErrorDoor d;
+    return d;
+}
 
 void tellByMessageBox(const std::string& text) {
     // Straight to Qt: the game's own dialogs would run through the game.
@@ -32,29 +41,30 @@ void tryStep(const Step& step) noexcept {
 }
 
 void endAfter(const std::string& text) noexcept {
-    g_closed = true;
-    tryStep([] {
-        if (g_ending.restoreDisplay) g_ending.restoreDisplay();
+    FatalErrorDoor& d = door();
+    d.shut = true;
+    const FatalErrorEnding& ending = d.ending;
+    tryStep([&] {
+        if (ending.restoreDisplay) ending.restoreDisplay();
     });
     tryStep([&] {
-        if (g_ending.tell)
-            g_ending.tell(text);
+        if (ending.tell)
+            ending.tell(text);
         else
             tellByMessageBox(text);
     });
-    if (!g_ending.exit) std::exit(kInternalErrorStatus);
-    tryStep([] { g_ending.exit(kInternalErrorStatus); });
+    if (!ending.exit) std::exit(kInternalErrorStatus);
+    tryStep([&] { ending.exit(kInternalErrorStatus); });
 }
 
 }  // namespace
 
 void setFatalErrorEnding(FatalErrorEnding ending) {
-    g_ending = std::move(ending);
-    g_closed = false;
+    door() = {std::move(ending), false};
 }
 
 void guardedCall(const std::function<void()>& call) noexcept {
-    if (g_closed) return;
+    if (door().shut) return;
     try {
         call();
     } catch (const std::exception& e) {

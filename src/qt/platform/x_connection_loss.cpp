@@ -1,0 +1,82 @@
+#include "x_connection_loss.h"
+
+#include <QMessageLogContext>
+#include <QString>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace keno::qtui {
+
+namespace {
+
+// What the message handler needs; set once, before the handler is in place.
+struct LossWatch {
+    QtMessageHandler previous = nullptr;
+    void (*atOnce)() = nullptr;
+    std::thread::id gameThread;
+    // The loss is acted on once: the work itself may warn again.
+    std::atomic<bool> reported{false};
+};
+
+LossWatch& lossWatch() {
+    // Never destroyed: a message may come while the program's statics go.
+    static auto* const w = new LossWatch;
+    return *w;
+}
+
+// The live XConnectionLossEnding objects, oldest first; game thread only.
+std::vector<const XConnectionLossEnding*>& gameThreadParts() {
+    static std::vector<const XConnectionLossEnding*> parts;
+    return parts;
+}
+
+// Both of Qt's wordings (the dispatcher's and the Xlib I/O error handler's)
+// begin so.
+bool isConnectionLoss(QtMsgType type, const QString& message) {
+    return type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke"));
+}
+
+void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    LossWatch& w = lossWatch();
+    if (w.previous != nullptr)
+        w.previous(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    if (!isConnectionLoss(type, message) || w.reported.exchange(true)) return;
+    if (w.atOnce != nullptr) w.atOnce();
+    // Another thread than the game's cannot touch the game; Qt ends the
+    // program from there at once.
+    if (std::this_thread::get_id() != w.gameThread) return;
+    const std::vector<const XConnectionLossEnding*> parts = gameThreadParts();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->run();
+}
+
+}  // namespace
+
+void watchXConnectionLoss(void (*atOnce)()) {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    LossWatch& w = lossWatch();
+    w.atOnce = atOnce;
+    w.gameThread = std::this_thread::get_id();
+    w.previous = qInstallMessageHandler(onMessage);
+}
+
+XConnectionLossEnding::XConnectionLossEnding(std::function<void()> work) : m_work(std::move(work)) {
+    gameThreadParts().push_back(this);
+}
+
+XConnectionLossEnding::~XConnectionLossEnding() {
+    auto& parts = gameThreadParts();
+    parts.erase(std::remove(parts.begin(), parts.end(), this), parts.end());
+}
+
+void XConnectionLossEnding::run() const {
+    if (m_work) m_work();
+}
+
+}  // namespace keno::qtui
