@@ -179,11 +179,12 @@ QByteArray IniWriter::text() const {
         QByteArray header;
         escapeKey(section, header);
         // Keys outside any section go under [General]; a section of that
-        // name is marked apart from them.
+        // name is marked apart from them, in its own case (QSettings
+        // itself writes "[%General]", which reads back as "General").
         if (header.isEmpty())
             header = "[General]";
         else if (header.compare("general", Qt::CaseInsensitive) == 0)
-            header = "[%General]";
+            header = "[%" + header + ']';
         else
             header = '[' + header + ']';
         if (!out.isEmpty()) out += '\n';
