@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -129,6 +130,9 @@ const Limit kFileSizeLimit{
         setrlimit(RLIMIT_FSIZE, &limit);
     },
 };
+
+void PrintTo(const Subject& s, std::ostream* os) { *os << s.what; }
+void PrintTo(const Limit& l, std::ostream* os) { *os << l.what; }
 
 class UnwrittenData : public ::testing::TestWithParam<std::tuple<Subject, Limit>> {};
 

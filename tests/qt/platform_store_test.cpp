@@ -85,6 +85,18 @@ TEST_F(SettingsStore, AValueReadsBackExactly) {
     }
 }
 
+// The settings library takes a file it has parsed as unchanged while its
+// size and time of change are; the clock of that time moves in ticks of
+// milliseconds. A store written again at once, to the same size, still
+// reads as written, every time.
+TEST_F(SettingsStore, AStoreRewrittenAtOnceToTheSameSizeReadsAsWritten) {
+    for (int round = 0; round < 200; ++round) {
+        const std::string value = round % 2 ? "50" : "70";
+        store.set(kApp, "options", "delay", value);
+        ASSERT_EQ(store.get(kApp, "options", "delay"), value) << "round " << round;
+    }
+}
+
 TEST_F(SettingsStore, WritesLandInAnIniFileUnderTheDirectory) {
     store.set(kApp, "Options", "Sound", "1");
     EXPECT_EQ(store.fileFor(kApp), dir.filePath(QStringLiteral("corvana video keno.ini")));
