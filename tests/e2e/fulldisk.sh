@@ -87,10 +87,12 @@ asked=0
 for w in $(game_windows); do [ "$(xdotool getwindowname "$w")" = "Save As" ] && asked=$((asked + 1)); done
 check '[ $asked = 2 ]' "the file dialog asks before it replaces the older saved game"
 xdotool key y
-check 'message_box "Corvana Video Keno"' "Save Game on a full disk shows a message"
+told=0
+message_box "Corvana Video Keno" && told=1
 shot save-game-on-full-disk
+check '[ $told = 1 ]' "Save Game on a full disk shows a message"
 check '[ "$(md5sum <"$saved")" = "$older" ]' "the older saved game is whole ($(stat -c %s "$saved") bytes)"
-keys Return
+if [ $told = 1 ]; then keys Return; fi
 sleep 0.5
 
 # Another tool's notes beside the game's make the store more than the one
@@ -108,12 +110,14 @@ find_window '^Corvana Video Keno!$'
 keys y
 sleep 1
 check 'kill -0 "$game_pid"' "the quit on a full disk does not end the game unasked"
-check 'message_box "Corvana Video Keno!"' "the quit on a full disk asks"
+asked=0
+message_box "Corvana Video Keno!" && asked=1
 shot quit-on-full-disk
+check '[ $asked = 1 ]' "the quit on a full disk asks"
 check '[ "$(md5sum <"$store")" = "$before" ]' "the store is as the game last wrote it ($(stat -c %s "$store") of $before_size bytes)"
 check 'grep -q "^license=1" "$store"' "the store still holds the terms' acceptance"
 # Quit anyway.
-keys y
+if [ $asked = 1 ]; then keys y; fi
 check game_ended "Quit anyway ends the game"
 check '[ "$game_status" = 0 ]' "the game ends with status 0 (it was $game_status)"
 check '[ "$(md5sum <"$store")" = "$before" ]' "the store is still as the game last wrote it"
