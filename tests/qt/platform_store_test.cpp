@@ -368,9 +368,8 @@ TEST_F(SettingsStore, TheTemporaryFolderIsNotNeeded) {
 
 // --- the copy that owns the store
 
-// The owner's lock is not the one the settings library takes for each
-// write of the store, which would then wait on it: the owning copy's own
-// saves go through.
+// The owner's lock keeps other copies out, not the owning copy's own saves,
+// which go through while it is held.
 TEST(StoreLock, TheOwnersSavesGoThrough) {
     QTemporaryDir dir;
     const keno::qtui::StoreLock lock(dir.path());
