@@ -1,7 +1,7 @@
 #pragma once
-// A real file system that fills up, and a real limit on a file's size, for
-// the writes that must see that their data did not reach the disk. Each is
-// set up in a child process, so that nothing of it outlives the test.
+// A real file system that fills up, for the writes that must see that their
+// data did not reach the disk. It is mounted in a child process, so that
+// nothing of it outlives the test.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,8 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <functional>
 #include <string>
 
@@ -63,20 +61,6 @@ inline bool mountTmpfs(const QString& folder, qint64 bytes) {
 inline int onSmallDisk(const QString& folder, qint64 bytes, const std::function<void()>& body) {
     return inChild([&] {
         if (!detail::mountTmpfs(folder, bytes)) return kCannotMount;
-        body();
-        return ::testing::Test::HasFailure() ? 1 : 0;
-    });
-}
-
-// Runs `body` in a child process that may write no file beyond `bytes`,
-// root or not; a write beyond fails instead of ending the process.
-inline int underFileSizeLimit(rlim_t bytes, const std::function<void()>& body) {
-    return inChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = bytes;
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
         body();
         return ::testing::Test::HasFailure() ? 1 : 0;
     });
