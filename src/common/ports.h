@@ -145,14 +145,19 @@ class Files {
 public:
     virtual ~Files() = default;
     // At most `limit` bytes from the start of the file; nullopt when it is
-    // missing, cannot be read, or is not a regular file. A pipe, a device or
-    // a folder is never opened, so a read never waits for a writer.
+    // missing, cannot be read, or is not a regular file. What is at the path
+    // is opened without waiting and looked at before anything is read, so a
+    // pipe, a device or a folder gives nullopt at once, never waiting for a
+    // writer.
     virtual std::optional<std::string> read(const std::string& path, std::size_t limit) = 0;
     // Replaces the file with `bytes` in one step: a kill at any moment
     // leaves the old file or the new one whole, and nothing half-written
     // beside it. A link stays a link, and the file it leads to is replaced.
-    // A file marked read-only is refused. False on any failure, with the
-    // file untouched.
+    // Anything but a regular file at the path (a pipe, a folder) and a file
+    // marked read-only are refused, a pipe without being opened. False on
+    // any failure, a full disk or a file size limit among them: true only
+    // once every byte is in the new file and it has replaced the old one;
+    // otherwise the old file is untouched.
     virtual bool replace(const std::string& path, std::string_view bytes) = 0;
 };
 

@@ -1,6 +1,7 @@
 // The settings store on QSettings: names without regard to case, exact
-// values, atomic writes that leave nothing beside the store, a store that
-// cannot be read or written reported, and the lock of the copy that owns it.
+// values, atomic writes that leave nothing beside the store, a line that
+// cannot be parsed costing only itself, a store that cannot be read or
+// written reported, and the lock of the copy that owns it.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -83,6 +85,18 @@ TEST_F(SettingsStore, AValueReadsBackExactly) {
     }
 }
 
+// The settings library takes a file it has parsed as unchanged while its
+// size and time of change are; the clock of that time moves in ticks of
+// milliseconds. A store written again at once, to the same size, still
+// reads as written, every time.
+TEST_F(SettingsStore, AStoreRewrittenAtOnceToTheSameSizeReadsAsWritten) {
+    for (int round = 0; round < 200; ++round) {
+        const std::string value = round % 2 ? "50" : "70";
+        store.set(kApp, "options", "delay", value);
+        ASSERT_EQ(store.get(kApp, "options", "delay"), value) << "round " << round;
+    }
+}
+
 TEST_F(SettingsStore, WritesLandInAnIniFileUnderTheDirectory) {
     store.set(kApp, "Options", "Sound", "1");
     EXPECT_EQ(store.fileFor(kApp), dir.filePath(QStringLiteral("corvana video keno.ini")));
@@ -136,32 +150,53 @@ QByteArray noise(int size) {
     return bytes;
 }
 
-// A store the settings library cannot parse holds nothing the game can
-// trust: it reads as empty, and the next write replaces it and succeeds.
-TEST_F(SettingsStore, AFileThatCannotBeParsedReadsEmptyAndTheNextWriteReplacesIt) {
+// A line the settings library cannot parse, as an edit by hand or a cut
+// write leaves it, costs only itself: every value around it reads, at every
+// look, and the next write keeps them (and leaves the line out). A file with
+// no readable value reads as empty.
+TEST_F(SettingsStore, ALineThatCannotBeParsedCostsOnlyItself) {
+    using Values = std::map<std::string, std::string>;
     struct Case {
         const char* what;
         QByteArray text;
+        Values read;  // license, sound and lastcredits, "" when missing
     };
+    const Values all{{"license", "1"}, {"sound", "1"}, {"lastcredits", "70"}};
     const std::vector<Case> cases{
-        {"noise before a sound section", noise(64) + "\n[options]\nlicense=1\nsound=1\n"},
-        {"noise alone", noise(64)},
+        {"a note first", "# my game\n[options]\nlicense=1\nsound=1\nlastcredits=70\n", all},
+        {"a note in the section", "[options]\nlicense=1\n# the sound is on\nsound=1\nlastcredits=70\n", all},
+        {"a byte-order mark before the section", "\xef\xbb\xbf[options]\nlicense=1\nsound=1\nlastcredits=70\n", all},
+        {"a byte-order mark, CR LF lines",
+         "\xef\xbb\xbf[options]\r\nlicense=1\r\nsound=1\r\nlastcredits=70\r\n", all},
+        {"a stray word first", "stray\n[options]\nlicense=1\nsound=1\nlastcredits=70\n", all},
+        {"a stray word in the section", "[options]\nlicense=1\nstray words\nsound=1\nlastcredits=70\n", all},
+        {"a cut last line", "[options]\nlicense=1\nsound=1\nlastcredits=70\nprevi", all},
+        {"a section not closed", "[options\nlicense=1\nsound=1\nlastcredits=70\n", all},
+        {"noise before the section", noise(64) + "\n[options]\nlicense=1\nsound=1\nlastcredits=70\n", all},
+        {"noise alone", noise(64), {{"license", ""}, {"sound", ""}, {"lastcredits", ""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir scratch;
-        QtSettingsStore damaged(scratch.path());
-        writeFile(damaged.fileFor(kApp), c.text);
-        EXPECT_EQ(damaged.get(kApp, "Options", "license"), "");
-        EXPECT_EQ(damaged.get(kApp, "options", "sound"), "");
+        const QString file = QtSettingsStore(scratch.path()).fileFor(kApp);
+        writeFile(file, c.text);
+        const auto readNow = [&scratch] {
+            Values values;
+            for (const char* key : {"license", "sound", "lastcredits"})
+                values[key] = QtSettingsStore(scratch.path()).get(kApp, "Options", key);
+            return values;
+        };
+        for (int look = 1; look <= 2; ++look) EXPECT_EQ(readNow(), c.read) << "look " << look;
 
-        EXPECT_NO_THROW(damaged.set(kApp, "Options", "license", "1"));
-        EXPECT_EQ(damaged.get(kApp, "options", "license"), "1");
-        EXPECT_EQ(damaged.get(kApp, "options", "sound"), "") << "nothing of the damaged file comes back";
-        QFile f(damaged.fileFor(kApp));
+        EXPECT_NO_THROW(QtSettingsStore(scratch.path()).set(kApp, "options", "delay", "70"));
+        EXPECT_EQ(readNow(), c.read) << "after the next write";
+        EXPECT_EQ(QtSettingsStore(scratch.path()).get(kApp, "options", "delay"), "70");
+        const QByteArray kept = c.read.at("license").empty()
+                                    ? QByteArray("[options]\ndelay=70\n")
+                                    : QByteArray("[options]\ndelay=70\nlastcredits=70\nlicense=1\nsound=1\n");
+        QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), QByteArray("[options]\nlicense=1\n"));
-        EXPECT_EQ(QtSettingsStore(scratch.path()).get(kApp, "options", "license"), "1");
+        EXPECT_EQ(f.readAll(), kept);
     }
 }
 
@@ -219,29 +254,33 @@ private:
     void (*m_savedHandler)(int) = nullptr;
 };
 
+// The limit lets a small file through (the old store, and the lock file the
+// settings library would take for its own write) but not the new data.
+constexpr rlim_t kSmallFileLimit = 512;
+const std::string kLongValue(2000, 'x');
+
 TEST_F(SettingsStore, AFailedWriteLeavesTheStoredValue) {
     store.set(kApp, "options", "delay", "50");
     const QString before = fileText();
     {
-        // The new file would be longer than the old one: it cannot be written.
-        FileSizeLimit limit(static_cast<rlim_t>(before.toUtf8().size()));
-        EXPECT_THROW(store.set(kApp, "options", "delay", "5000"), keno::StoreError);
+        FileSizeLimit limit(kSmallFileLimit);
+        EXPECT_THROW(store.set(kApp, "options", "delay", kLongValue), keno::StoreError);
     }
     EXPECT_EQ(store.get(kApp, "options", "delay"), "50");
     EXPECT_EQ(fileText(), before);
     // The store works again once the disk takes the write.
-    store.set(kApp, "options", "delay", "5000");
-    EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "delay"), "5000");
+    store.set(kApp, "options", "delay", kLongValue);
+    EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "delay"), kLongValue);
 }
 
-// A damaged file in a store that cannot take the write is still a failure,
-// and the file stays as it was.
+// A file that reads as nothing, in a store that cannot take the write, is
+// still a failure, and the file stays as it was.
 TEST_F(SettingsStore, ADamagedFileThatCannotBeReplacedIsReported) {
     const QByteArray damaged = noise(16);
     writeFile(store.fileFor(kApp), damaged);
     {
-        FileSizeLimit limit(static_cast<rlim_t>(damaged.size()));
-        EXPECT_THROW(store.set(kApp, "options", "playersname", "a name longer than the file"), keno::StoreError);
+        FileSizeLimit limit(kSmallFileLimit);
+        EXPECT_THROW(store.set(kApp, "options", "playersname", kLongValue), keno::StoreError);
     }
     QFile f(store.fileFor(kApp));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -304,17 +343,6 @@ TEST_F(SettingsStore, AReadOnlyStoreFileIsReportedAndKept) {
     EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "delay"), "50");
 }
 
-// A damaged store stays damaged for every later look at it until a write
-// replaces it, not only for the first.
-TEST_F(SettingsStore, ADamagedFileReadsEmptyAtEveryLook) {
-    writeFile(store.fileFor(kApp), noise(64) + "\n[options]\nlicense=1\n");
-    for (int look = 1; look <= 3; ++look)
-        EXPECT_EQ(QtSettingsStore(dir.path()).get(kApp, "options", "license"), "") << "look " << look;
-    store.set(kApp, "options", "sound", "1");
-    EXPECT_EQ(fileText(), QStringLiteral("[options]\nsound=1\n"));
-    EXPECT_EQ(store.get(kApp, "options", "sound"), "1");
-}
-
 // Nothing of the store goes through the system's temporary folder: with
 // that unusable (TMPDIR naming a file), the game's values are still written
 // and read.
@@ -340,9 +368,8 @@ TEST_F(SettingsStore, TheTemporaryFolderIsNotNeeded) {
 
 // --- the copy that owns the store
 
-// The owner's lock is not the one the settings library takes for each
-// write of the store, which would then wait on it: the owning copy's own
-// saves go through.
+// The owner's lock keeps other copies out, not the owning copy's own saves,
+// which go through while it is held.
 TEST(StoreLock, TheOwnersSavesGoThrough) {
     QTemporaryDir dir;
     const keno::qtui::StoreLock lock(dir.path());

@@ -1,8 +1,9 @@
 // The game on the real settings store: each operation reads the file once,
 // the quit's save replaces it once, a kill at any moment leaves the last
 // quit's game or the new one whole and nothing half-written beside it, the
-// settings library's locks left by a kill hold no later save, and a store
-// file that cannot be parsed is replaced without a word.
+// settings library's locks hold no save, a quit on a full disk is told and
+// keeps the stored game, and a store file with lines that cannot be parsed
+// gives the game every line that can.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 
 #include "fake/fake_platform.h"
 #include "in_child.h"
+#include "small_disk.h"
 #include "test_files.h"
 #include "machine/board.h"
 #include "qt/platform/qt_settings_store.h"
@@ -103,9 +105,8 @@ void changedFromOutside(const QString& file, int k) {
 // A store of any size costs one read per operation, not one per key: Last
 // Game takes 84 keys, the window's load 4, and the quit's save merges 89.
 // Each operation finds the file changed since the one before, so each must
-// read it: once. (The settings library also opens the file for writing,
-// without writing, to learn whether the save may replace it: only opens
-// for reading are counted.)
+// read it: once. (The save's new file is another file, unnamed until it
+// replaces the store: only opens for reading are counted.)
 TEST(StoreReads, EachOperationReadsTheStoreOnce) {
     QTemporaryDir dir;
     {
@@ -174,14 +175,6 @@ std::string differences(const std::map<std::string, std::string>& got,
     return out;
 }
 
-// The store, the settings library's lock of a write, and the lock it takes
-// while it removes a lock whose holder is gone.
-bool isStoreOrItsLock(const QString& entry) {
-    return entry == QStringLiteral("corvana video keno.ini") ||
-           entry == QStringLiteral("corvana video keno.ini.lock") ||
-           entry == QStringLiteral("corvana video keno.ini.lock.rmlock");
-}
-
 // The name a new store file has between being whole and replacing the store.
 const QRegularExpression kTemporaryName(QStringLiteral("^corvana video keno\\.ini\\.[A-Za-z0-9]{6}$"));
 
@@ -193,35 +186,53 @@ std::map<std::string, std::string> storedIn(const QString& path) {
     return storedNow(elsewhere.path());
 }
 
-// A writer killed while it held the write's lock, or while it removed such a
-// lock left by an earlier kill, leaves both lock files. The next save takes
-// them over, their holder being gone, instead of waiting for them forever.
-TEST(QuitSave, LocksLeftByAKilledWriterDoNotHoldTheNextSave) {
-    QTemporaryDir dir;
-    const QString file = qtui::QtSettingsStore(dir.path()).fileFor(kAppTitle);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0) << std::strerror(errno);
-    if (holder == 0) {
-        // Taken and never given back: the process ends without unlocking.
-        auto* write = new QLockFile(file + QStringLiteral(".lock"));
-        auto* removal = new QLockFile(file + QStringLiteral(".lock.rmlock"));
-        _exit(write->tryLock(0) && removal->tryLock(0) ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(holder, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the locks were not taken";
-    ASSERT_EQ(testing::entries(dir.path()).size(), 2);
+// The save takes no lock of the settings library's: its lock files, held
+// by a live process or left by a killed one, neither hold the save nor are
+// touched by it.
+TEST(QuitSave, TheSettingsLibrarysLocksDoNotHoldTheSave) {
+    for (const bool holderLives : {true, false}) {
+        SCOPED_TRACE(holderLives ? "held by a live process" : "left by a killed process");
+        QTemporaryDir dir;
+        const QString file = qtui::QtSettingsStore(dir.path()).fileFor(kAppTitle);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t holder = fork();
+        ASSERT_GE(holder, 0) << std::strerror(errno);
+        if (holder == 0) {
+            // Taken and never given back.
+            auto* write = new QLockFile(file + QStringLiteral(".lock"));
+            auto* removal = new QLockFile(file + QStringLiteral(".lock.rmlock"));
+            const char taken = write->tryLock(0) && removal->tryLock(0) ? 1 : 0;
+            (void)::write(ready[1], &taken, 1);
+            if (holderLives) pause();
+            _exit(0);
+        }
+        char taken = 0;
+        ASSERT_EQ(read(ready[0], &taken, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        ASSERT_EQ(taken, 1) << "the locks were not taken";
+        if (!holderLives) waitpid(holder, nullptr, 0);
+        const QStringList locks = testing::entries(dir.path());
+        ASSERT_EQ(locks.size(), 2);
 
-    const int saved = testing::inChild([&dir] {
-        StoreWorld w(dir.path());
-        Options& o = w.registry.get<Options>();
-        playGeneration(w.g, 7);
-        o.savesession();
-        return 0;
-    });
-    ASSERT_EQ(saved, 0) << "the save waited on the locks left behind";
-    EXPECT_EQ(differences(storedNow(dir.path()), storedGeneration(7)), "");
-    EXPECT_EQ(testing::entries(dir.path()), QStringList{QStringLiteral("corvana video keno.ini")});
+        const int saved = testing::inChild([&dir] {
+            StoreWorld w(dir.path());
+            Options& o = w.registry.get<Options>();
+            playGeneration(w.g, 7);
+            o.savesession();
+            return 0;
+        });
+        if (holderLives) {
+            kill(holder, SIGKILL);
+            waitpid(holder, nullptr, 0);
+        }
+        ASSERT_EQ(saved, 0) << "the save waited on the locks";
+        EXPECT_EQ(differences(storedNow(dir.path()), storedGeneration(7)), "");
+        QStringList after = testing::entries(dir.path());
+        after.removeAll(QStringLiteral("corvana video keno.ini"));
+        EXPECT_EQ(after, locks);
+    }
 }
 
 // A child saves one game after another until it is killed; whenever that
@@ -258,10 +269,9 @@ TEST(QuitSave, AKillPartWayLeavesOneWholeGame) {
         // Nothing half-written is left beside the store. The new file gets a
         // name only once it is whole: its own, or for the instant before it
         // is renamed over the store, a temporary one, which a kill in that
-        // instant leaves. The settings library's locks may be left too (see
-        // LocksLeftByAKilledWriterDoNotHoldTheNextSave).
+        // instant leaves. No lock is taken for the write, so none is left.
         for (const QString& entry : testing::entries(dir.path())) {
-            if (isStoreOrItsLock(entry)) continue;
+            if (entry == QStringLiteral("corvana video keno.ini")) continue;
             EXPECT_TRUE(kTemporaryName.match(entry).hasMatch()) << entry.toStdString();
             const std::map<std::string, std::string> copy = storedIn(dir.filePath(entry));
             EXPECT_EQ(differences(copy, storedGeneration(std::stoi(copy.at("lastcredits")))), "")
@@ -277,6 +287,48 @@ TEST(QuitSave, AKillPartWayLeavesOneWholeGame) {
     EXPECT_GT(last, 0) << "no save ended before a kill";
 }
 
+// A quit on a disk with room for a small file but not for the store: the
+// player is told and asked, and the store keeps the last quit's game whole.
+TEST(QuitSave, AFullDiskIsToldAndTheStoredGameKept) {
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const int status = testing::onSmallDisk(folder, 64 * 1024, [&folder] {
+        StoreWorld w(folder);
+        Options& o = w.registry.get<Options>();
+        o.show();
+        playGeneration(w.g, 1);
+        o.savesession();
+        // Another tool's notes beside the game's make the store more than
+        // the one page left free.
+        const QString file = w.store.fileFor(kAppTitle);
+        QFile notes(file);
+        ASSERT_TRUE(notes.open(QIODevice::Append));
+        notes.write("\n[notes]\ntext=" + QByteArray(5000, 'n') + "\n");
+        notes.close();
+        const std::map<std::string, std::string> before = storedNow(folder);
+        QFile stored(file);
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        const QByteArray bytes = stored.readAll();
+        testing::fillLeaving(folder, 4096);
+
+        playGeneration(w.g, 2);
+        w.registry.get<Board>().show();
+        w.fake.dialogs.answers = {MsgResult::Yes, MsgResult::No};
+        o.click("exit");
+        ASSERT_EQ(w.fake.dialogs.messages.size(), 2u);
+        EXPECT_EQ(w.fake.dialogs.messages[1].text, "Your game and settings could not be saved.\r\nQuit anyway?");
+        EXPECT_FALSE(w.fake.program.ended) << "the player chose to stay";
+        QFile after(file);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), bytes) << "the store is not as the last quit left it";
+        EXPECT_EQ(storedNow(folder), before);
+        EXPECT_EQ(before, storedGeneration(1));
+    });
+    if (status == testing::kCannotMount)
+        GTEST_SKIP() << "no tmpfs can be mounted here: not root, and no user namespace (unshare -Urm) either";
+    EXPECT_EQ(status, 0) << "see the child's failures above";
+}
+
 // Garbage, alone or before a sound section, as an edit from outside might
 // leave the store.
 void damageStore(const QString& file, bool withSection) {
@@ -288,13 +340,13 @@ void damageStore(const QString& file, bool withSection) {
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-TEST(DamagedStore, TheQuitSavesWithoutAskingAndTheNextRunReadsTheGame) {
+TEST(DamagedStore, TheGoodLinesAreReadAndTheQuitSavesWithoutAsking) {
     QTemporaryDir dir;
     {
         StoreWorld w(dir.path());
         damageStore(w.store.fileFor(kAppTitle), true);
         Options& o = w.registry.get<Options>();
-        EXPECT_EQ(w.g.lastcredits, 0) << "a damaged store reads as empty";
+        EXPECT_EQ(w.g.lastcredits, 70) << "the lines after the garbage are read";
         o.show();
         playGeneration(w.g, 7);
         w.registry.get<Board>().show();

@@ -1,17 +1,13 @@
 #include "qt_settings_store.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
-#include <map>
-#include <optional>
-#include <sys/stat.h>
 
+#include "ini_writer.h"
 #include "qt_files.h"
 
 namespace keno::qtui {
@@ -52,61 +48,6 @@ QStringList keysGameSpellingLast(const QStringList& keys) {
     return ordered;
 }
 
-// QSettings keeps what it parsed of a file for the whole process and, while
-// the file keeps its size and time of change, hands that to the next
-// QSettings on it without reading the file again. What it hands over is the
-// file's text, but a parse error is told only to the QSettings that read it.
-// So the files found damaged are remembered as they stood: such a file reads
-// as damaged until it changes.
-class DamagedFiles {
-public:
-    void note(const QString& file, bool damaged) {
-        if (damaged)
-            m_stamps.insert(file, stampOf(file));
-        else
-            m_stamps.remove(file);
-    }
-    bool has(const QString& file) const {
-        const auto it = m_stamps.constFind(file);
-        return it != m_stamps.constEnd() && *it == stampOf(file);
-    }
-
-private:
-    using Stamp = std::pair<qint64, QDateTime>;
-    // What QSettings compares to tell a changed file from one it has read.
-    static Stamp stampOf(const QString& file) {
-        const QFileInfo info(file);
-        return {info.size(), info.lastModified()};
-    }
-    QHash<QString, Stamp> m_stamps;
-};
-
-DamagedFiles& damagedFiles() {
-    static DamagedFiles files;
-    return files;
-}
-
-// QSettings on the store file, once its keys are parsed: damaged when it
-// could not parse them, now or when it last read the file as it is.
-struct OpenedStore {
-    explicit OpenedStore(const QString& file) : ini(file, QSettings::IniFormat), keys(ini.allKeys()) {
-        const bool failed = ini.status() == QSettings::FormatError;
-        if (failed) damagedFiles().note(file, true);
-        damaged = failed || damagedFiles().has(file);
-    }
-    QSettings ini;
-    QStringList keys;
-    bool damaged = false;
-};
-
-// The file at a path, as told apart from the one that replaces it.
-using FileId = std::pair<dev_t, ino_t>;
-std::optional<FileId> fileIdOf(const QString& file) {
-    struct stat info{};
-    if (::stat(QFile::encodeName(file).constData(), &info) != 0) return std::nullopt;
-    return FileId{info.st_dev, info.st_ino};
-}
-
 }  // namespace
 
 QtSettingsStore::QtSettingsStore(QString directory) : m_directory(std::move(directory)) {}
@@ -127,16 +68,18 @@ keno::StoreSnapshot QtSettingsStore::snapshot(std::string_view app) {
     const QString file = fileFor(app);
     // Only a regular file is handed to QSettings, which would wait on a pipe.
     if (!QFileInfo(file).isFile()) return stored;
-    OpenedStore store(file);
-    if (store.damaged) return stored;
-    for (const QString& key : keysGameSpellingLast(store.keys)) {
+    // A line QSettings cannot read (a note, a stray word, a cut last line)
+    // costs only itself: it reads every other line and sets FormatError,
+    // which is no reason to drop them; the game checks each value it takes.
+    const QSettings ini(file, QSettings::IniFormat);
+    for (const QString& key : keysGameSpellingLast(ini.allKeys())) {
         // Only "section/key": a key outside any section, or in a nested
         // group, is none of the game's.
         const QString name = folded(key);
         const qsizetype slash = name.indexOf(QLatin1Char('/'));
         if (slash > 0 && name.indexOf(QLatin1Char('/'), slash + 1) < 0)
             stored.put(name.left(slash).toStdString(), name.mid(slash + 1).toStdString(),
-                       textOf(store.ini.value(key)).toStdString());
+                       textOf(ini.value(key)).toStdString());
     }
     return stored;
 }
@@ -148,47 +91,18 @@ void QtSettingsStore::setAll(std::string_view app, std::span<const keno::StoreVa
     if (existing.exists() && !existing.isFile()) throw failure(QStringLiteral("cannot read the settings file"), file);
     if (existing.exists() && markedReadOnly(file)) throw failure(QStringLiteral("the settings file is read-only:"), file);
 
-    std::optional<OpenedStore> store(std::in_place, file);
-    // What the file held, to be put back should the write fail.
-    std::map<QString, QVariant> before;
-    for (const QString& key : store->keys) before[key] = store->ini.value(key);
-    const bool damaged = store->damaged;
-    if (damaged) {
-        // Nothing of a damaged file is kept: the new values replace it whole.
-        // A second QSettings takes over the parse, mostly without reading
-        // the file again.
-        store.reset();
-        store.emplace(file);
-        store->ini.clear();
-    } else {
-        // Names edited by hand in another case are stored in the game's.
-        for (const QString& key : keysGameSpellingLast(store->keys)) {
-            const QString name = folded(key);
-            if (key == name) continue;
-            const QVariant value = store->ini.value(key);
-            store->ini.remove(key);
-            if (!store->ini.contains(name)) store->ini.setValue(name, textOf(value));
-        }
+    // QSettings reads the file; the new one is written here, since a write
+    // of QSettings' own that did not reach the disk cannot be seen, and it
+    // would keep the values it failed to write for a later write to store.
+    IniWriter text;
+    if (existing.exists()) {
+        const QSettings ini(file, QSettings::IniFormat);
+        // Names edited by hand in another case are stored in the game's; a
+        // twin in the game's spelling, taken after, wins.
+        for (const QString& key : keysGameSpellingLast(ini.allKeys())) text.set(folded(key), ini.value(key));
     }
-    QSettings& ini = store->ini;
-    for (const keno::StoreValue& v : values) ini.setValue(keyPath(v.section, v.key), fromUtf8(v.value));
-    const std::optional<FileId> old = fileIdOf(file);
-    ini.sync();
-    // QSettings keeps the first error it met, so after a parse error only the
-    // file itself tells whether the write replaced it.
-    const bool written = damaged ? fileIdOf(file) != old : ini.status() == QSettings::NoError;
-    if (written) {
-        damagedFiles().note(file, false);
-        return;
-    }
-    // QSettings keeps changes it could not write for its next look at the
-    // file, whoever takes it. Putting back what the file holds means no later
-    // read sees the failed values and no later write stores them unasked.
-    for (const QString& key : ini.allKeys())
-        if (before.find(key) == before.end()) ini.remove(key);
-    for (const auto& [key, value] : before) ini.setValue(key, value);
-    ini.sync();
-    throw failure(QStringLiteral("cannot write the settings file"), file);
+    for (const keno::StoreValue& v : values) text.set(keyPath(v.section, v.key), fromUtf8(v.value));
+    if (!replaceWholeFile(file, text.text())) throw failure(QStringLiteral("cannot write the settings file"), file);
 }
 
 }  // namespace keno::qtui

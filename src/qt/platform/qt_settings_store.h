@@ -4,10 +4,12 @@
 // exactly, while the game spells one section both "options" and "Options",
 // so every name is folded by keno::foldStoreName on the way in.
 //
-// Each operation is one QSettings on the file itself: it parses the file
-// once and, for a write, replaces it through QSaveFile in one step, under
-// its own lock file ("<store file>.lock") for as long as the write lasts.
-// Nothing is written anywhere else, the system's temporary folder included.
+// Each operation reads the file once, through QSettings on the file itself.
+// A write merges the new values into what it read and replaces the file
+// with that text (IniWriter) in one step, through replaceWholeFile, which
+// reports a file that did not wholly reach the disk. QSettings never writes
+// the file and takes no lock of its own; nothing is written anywhere but
+// beside the file, the system's temporary folder included.
 
 #include <QString>
 #include <span>
@@ -25,17 +27,18 @@ public:
 
     // Reads and parses the file at most once: QSettings takes what it last
     // parsed of the file in this process while the file has not changed
-    // since. A file that cannot be parsed, and
-    // anything at its place that is not a regular file (a pipe, a folder),
-    // reads as empty.
+    // since. Every value QSettings can read is given, whatever lines around
+    // it it cannot; anything at the file's place that is not a regular file
+    // (a pipe, a folder) reads as empty.
     keno::StoreSnapshot snapshot(std::string_view app) override;
-    // The file with the new values replaces the old one in one step, so a
-    // kill leaves the old file or the new one. A file that could not be
-    // parsed is replaced by one holding only the new values; a link keeps
-    // pointing at the replaced file. Throws keno::StoreError, with the file
-    // as it was, when something other than a regular file is at its place
-    // (a pipe, a folder), the file is marked read-only, or the new one
-    // cannot be written or put in place.
+    // The file with the new values, and every other value the old one read
+    // as, replaces the old one in one step, so a kill leaves the old file or
+    // the new one; lines of the old file that could not be read are left
+    // out. A link keeps pointing at the replaced file. Throws
+    // keno::StoreError, with the file as it was, when something other than
+    // a regular file is at its place (a pipe, a folder), the file is marked
+    // read-only, or the new one cannot be wholly written (a full disk, a
+    // file size limit) or put in place.
     void setAll(std::string_view app, std::span<const keno::StoreValue> values) override;
     using SettingsStore::get;
     using SettingsStore::set;
