@@ -4,16 +4,14 @@
 // quit last would wipe out the other's play; so it only says that the game
 // is already running, and ends storing nothing.
 //
-// The owner holds a lock file beside the store ("<store file>.owner"; the
-// name "<store file>.lock" is QSettings' own, taken for each write of the
-// store). A lock left by a copy that was killed names a process of this
-// machine that no longer runs, and is taken over. So is one that names no
-// process at all (empty, cut short, unreadable), and one that names this
-// very process: in a process namespace (a container, a sandboxed package)
-// the next start often gets the number the killed copy had. One left on
-// another machine sharing the home folder cannot be checked from here: the
-// refusal then says where the lock is and who holds it, so the player can
-// remove it.
+// The owner holds a lock file beside the store, "<store file>.owner". A
+// lock left by a copy that was killed names a process of this machine that
+// no longer runs, and is taken over. So is one that names no process at all
+// (empty, cut short, unreadable), and one that names this very process: in
+// a process namespace (a container, a sandboxed package) the next start
+// often gets the number the killed copy had. One left on another machine
+// sharing the home folder cannot be checked from here: the refusal then
+// says where the lock is and who holds it, so the player can remove it.
 
 #include <QLockFile>
 #include <QString>
