@@ -40,10 +40,9 @@ Watch& watch() {
 int g_pipe[2] = {-1, -1};
 std::atomic<long long> g_graceMs{10'000};
 
-// The live SignalEnding objects, oldest first. Touched on the game's thread
-// only, so it needs no lock.
-std::vector<const SignalEnding*>& gameThreadParts() {
-    static std::vector<const SignalEnding*> parts;
+// The live SignalEnding objects.
+EndingPart::Parts& gameThreadParts() {
+    static EndingPart::Parts parts;
     return parts;
 }
 
@@ -67,8 +66,7 @@ void writeToPipe(int signal) {
 
 // Every live part, the newest first; a part never removes another's.
 [[noreturn]] void endOnGameThread(int signal) {
-    const std::vector<const SignalEnding*> parts = gameThreadParts();
-    for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->run();
+    EndingPart::runAll(gameThreadParts());
     endAsSignal(signal);
 }
 
@@ -148,18 +146,7 @@ void addSignalWork(void (*work)()) {
     if (std::find(w.work.begin(), w.work.end(), work) == w.work.end()) w.work.push_back(work);
 }
 
-SignalEnding::SignalEnding(std::function<void()> work) : m_work(std::move(work)) {
-    gameThreadParts().push_back(this);
-}
-
-SignalEnding::~SignalEnding() {
-    auto& parts = gameThreadParts();
-    parts.erase(std::remove(parts.begin(), parts.end(), this), parts.end());
-}
-
-void SignalEnding::run() const {
-    if (m_work) m_work();
-}
+SignalEnding::SignalEnding(std::function<void()> work) : EndingPart(gameThreadParts(), std::move(work)) {}
 
 void setSignalGrace(std::chrono::milliseconds grace) { g_graceMs.store(grace.count()); }
 

@@ -22,6 +22,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "ending_part.h"
+
 namespace keno::qtui {
 
 // Once per program, after the application object exists (without one no
@@ -39,21 +41,11 @@ void addSignalWork(void (*work)());
 
 // A part of the game's thread, while the object lives: `work` runs on the
 // game's thread from its next event loop, after the watcher's work; then the
-// program ends by the signal. Each object is its own registration: with
-// several alive, every one's work runs, the newest first, and destroying one
-// takes away only its own. With none the program ends by the signal there
-// and then. Made and destroyed on the game's thread.
-class SignalEnding {
+// program ends by the signal (see EndingPart for several). With none the
+// program ends by the signal there and then.
+class SignalEnding : public EndingPart {
 public:
     explicit SignalEnding(std::function<void()> work);
-    ~SignalEnding();
-    SignalEnding(const SignalEnding&) = delete;
-    SignalEnding& operator=(const SignalEnding&) = delete;
-
-    void run() const;
-
-private:
-    std::function<void()> m_work;
 };
 
 // How long the watcher's work and the game thread's part have, from the

@@ -2,11 +2,9 @@
 
 #include <QMessageLogContext>
 #include <QString>
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <thread>
-#include <vector>
 
 namespace keno::qtui {
 
@@ -27,9 +25,9 @@ LossWatch& lossWatch() {
     return *w;
 }
 
-// The live XConnectionLossEnding objects, oldest first; game thread only.
-std::vector<const XConnectionLossEnding*>& gameThreadParts() {
-    static std::vector<const XConnectionLossEnding*> parts;
+// The live XConnectionLossEnding objects.
+EndingPart::Parts& gameThreadParts() {
+    static EndingPart::Parts parts;
     return parts;
 }
 
@@ -50,8 +48,7 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     // Another thread than the game's cannot touch the game; Qt ends the
     // program from there at once.
     if (std::this_thread::get_id() != w.gameThread) return;
-    const std::vector<const XConnectionLossEnding*> parts = gameThreadParts();
-    for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->run();
+    EndingPart::runAll(gameThreadParts());
 }
 
 }  // namespace
@@ -66,17 +63,7 @@ void watchXConnectionLoss(void (*atOnce)()) {
     w.previous = qInstallMessageHandler(onMessage);
 }
 
-XConnectionLossEnding::XConnectionLossEnding(std::function<void()> work) : m_work(std::move(work)) {
-    gameThreadParts().push_back(this);
-}
-
-XConnectionLossEnding::~XConnectionLossEnding() {
-    auto& parts = gameThreadParts();
-    parts.erase(std::remove(parts.begin(), parts.end(), this), parts.end());
-}
-
-void XConnectionLossEnding::run() const {
-    if (m_work) m_work();
-}
+XConnectionLossEnding::XConnectionLossEnding(std::function<void()> work)
+    : EndingPart(gameThreadParts(), std::move(work)) {}
 
 }  // namespace keno::qtui

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include "ending_part.h"
+
 namespace keno::qtui {
 
 // Once per program, after the application object exists, on the game's
@@ -23,20 +25,10 @@ void watchXConnectionLoss(void (*atOnce)());
 
 // The game thread's part, while an object of this class lives: `work` runs
 // on the game's thread when the loss is reported there, after `atOnce` and
-// before Qt's exit. Each object is its own registration: with several alive
-// every one's work runs, the newest first, and destroying one takes away
-// only its own. Made and destroyed on the game's thread.
-class XConnectionLossEnding {
+// before Qt's exit (see EndingPart for several).
+class XConnectionLossEnding : public EndingPart {
 public:
     explicit XConnectionLossEnding(std::function<void()> work);
-    ~XConnectionLossEnding();
-    XConnectionLossEnding(const XConnectionLossEnding&) = delete;
-    XConnectionLossEnding& operator=(const XConnectionLossEnding&) = delete;
-
-    void run() const;
-
-private:
-    std::function<void()> m_work;
 };
 
 }  // namespace keno::qtui
