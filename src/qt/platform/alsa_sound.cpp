@@ -15,12 +15,20 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr auto kReopenPause = std::chrono::seconds(2);
-constexpr unsigned kLatencyUs = 50'000;
+// The device's buffer holds every game sound whole, with room to spare (the
+// longest is under half a second): a sound is handed over in one write and
+// the device starts only when told, right after it. Through ALSA's pulse
+// plugin a stream was seen to stall, for tenths of a second up to two
+// seconds, when it was fed through a buffer shorter than the sound or when
+// the server started it by itself (which it does once it holds three
+// quarters of the buffer). A longer file of the player's own is streamed,
+// within its time.
+constexpr unsigned kBufferUs = 1'000'000;
 
-// A sound may end this much after its own length: what the device still
-// holds when the last frame is written plays out, up to the buffer's
-// length. A device that has not played it by then is cut off.
-constexpr auto kPlayOutGrace = std::chrono::microseconds(kLatencyUs);
+// A sound may end this much after its own length: a device or a server takes
+// a few milliseconds to start and to play out what it holds. One that has not
+// played it all by then is cut off.
+constexpr auto kPlayOutGrace = std::chrono::milliseconds(50);
 
 // While the device has no room, or holds frames still to play, it is looked
 // at again after this long. The device is never waited on itself: it may
@@ -88,7 +96,7 @@ _snd_pcm* AlsaSoundPlayer::deviceFor(const Sound& sound) {
     if (sound.sampleRate != m_rate || sound.channels != m_channels) {
         if (m_alsa->setParams(m_pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
                                static_cast<unsigned>(sound.channels), static_cast<unsigned>(sound.sampleRate),
-                               1, kLatencyUs) < 0) {
+                               1, kBufferUs) < 0) {
             closeDevice();
             m_nextOpenAttempt = std::chrono::steady_clock::now() + kReopenPause;
             return nullptr;
