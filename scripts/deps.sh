@@ -14,11 +14,20 @@ packages=(
   xvfb xdotool imagemagick x11-xserver-utils x11-utils
 )
 
+# The sound tests start a sound server of their own and reach it through
+# ALSA's pulse plugin, with pactl and parec to watch it. A machine that has a
+# server keeps it: PulseAudio and PipeWire's PulseAudio server replace each
+# other. Where there is none, PulseAudio: pipewire-alsa would make PipeWire
+# ALSA's default device for every program, which no test may change.
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+packages+=(libasound2-plugins pulseaudio-utils)
+if ! installed pulseaudio && ! installed pipewire && ! installed pipewire-bin; then
+  packages+=(pulseaudio)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  installed "$p" || missing+=("$p")
 done
 ((${#missing[@]})) || exit 0
 
