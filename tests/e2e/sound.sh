@@ -36,7 +36,13 @@ new_game
 sleep 0.5
 shot board
 click 441 454  # Bet One
-shot bet
+# However slow the build: until the credits meter shows the bet.
+for _ in $(seq 50); do
+  shot bet
+  credits=$(changed board bet 458 405 85 18)
+  [ "${credits:-0}" -gt 20 ] && break
+  sleep 0.2
+done
 # All ten spots of the top row: a deal without a hit (and its sound) is then
 # rare, about one in twenty.
 for x in 113 159 204 250 296 341 387 433 478 524; do click $x 101; done
@@ -55,7 +61,6 @@ for _ in $(seq 120); do
 done
 stood=$(date +%s%N)
 echo "the deal stood still $(((stood - started) / 1000000 - 1000)) ms after Start (to within a second)"
-credits=$(changed board bet 458 405 85 18)
 drawn=$(changed marked dealt 90 87 460 292)
 echo "pixels changed: credits meter $credits, board after the deal $drawn"
 check '[ "${credits:-0}" -gt 20 ]' "Bet One changes the credits meter"
