@@ -2,12 +2,14 @@
 // Synchronous sound: the game's pacing (a revealed number, a counted credit)
 // is the length of the sound, so playSync() returns when the sound has
 // ended, and no window event is handled meanwhile. The call lasts about the
-// sound's own length on any device, and never more than its length and a
-// buffer's worth (50 ms): the device is never waited on, since one may never
-// start, never take a frame, or never report its end. Frames are written as
-// the device has room for them, the device is started once all are written
-// if it has not started by itself, and what it still holds plays out until
-// it underruns, holds nothing more, or the time is up; then it is stopped.
+// sound's own length on any device, and never more than its length and 50 ms:
+// the device is never waited on, since one may never start, never take a
+// frame, or never report its end. The sound is written without blocking, in
+// one piece where the device's buffer holds it whole (every game sound
+// does), else as the device makes room, within the sound's time; the device
+// is started once all is written if it has not started by itself; what it
+// holds then plays out until it underruns, holds nothing more, or the time
+// is up; then it is stopped.
 // On a machine without a sound device the call sleeps for the sound's length
 // instead, so the game runs at the same pace with or without speakers, and
 // the same when the ALSA library itself cannot be loaded (it is loaded at
