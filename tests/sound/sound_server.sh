@@ -8,7 +8,7 @@
 #   stop_sound_server         -- ends it and waits for it
 #   sound_sink                -- the null sink's name; its monitor records it
 # PulseAudio is used where it is installed, else PipeWire with its
-# PulseAudio server. The caller sets `set -euo pipefail` and sources this.
+# PulseAudio server and its session manager. The caller sets `set -euo pipefail` and sources this.
 
 sound_server_pid=""
 sound_session_pids=()
@@ -60,7 +60,8 @@ start_pipewire() {  # work
   local work=$1
   run_private "$work" pipewire
   sound_server_pid=$!
-  run_private "$work" wireplumber
+  # The session manager will not run without a session bus: one of its own.
+  run_private "$work" dbus-run-session -- wireplumber
   sound_session_pids+=($!)
   run_private "$work" pipewire-pulse
   sound_session_pids+=($!)
@@ -78,24 +79,26 @@ start_sound_server() {  # work
   sound_server_log="$work/sound-server.log"
   : >"$sound_server_log"
   write_client_config "$work"
-  local kind sink_loaded=""
-  if command -v pulseaudio >/dev/null; then
-    kind=pulseaudio
-    start_pulseaudio "$work"
-  elif command -v pipewire >/dev/null && command -v pipewire-pulse >/dev/null && command -v wireplumber >/dev/null; then
-    kind=pipewire
-    start_pipewire "$work"
-  else
-    echo "no sound server is installed (pulseaudio, or pipewire with pipewire-pulse and wireplumber)"
-    return 1
+  # KENO_SOUND_SERVER=pipewire or pulseaudio chooses where both are there.
+  local kind=${KENO_SOUND_SERVER:-} sink_loaded=""
+  if [ -z "$kind" ]; then
+    if command -v pulseaudio >/dev/null; then
+      kind=pulseaudio
+    elif command -v pipewire >/dev/null && command -v pipewire-pulse >/dev/null && command -v wireplumber >/dev/null; then
+      kind=pipewire
+    else
+      echo "no sound server is installed (pulseaudio, or pipewire with pipewire-pulse and wireplumber)"
+      return 1
+    fi
   fi
+  "start_$kind" "$work"
   command -v pactl >/dev/null || { echo "pactl is missing (pulseaudio-utils)"; return 1; }
   # However loaded the machine: until the server answers or has died.
   for _ in $(seq 600); do
     if [ "$kind" = pipewire ] && [ -z "$sink_loaded" ] &&
       pactl load-module module-null-sink sink_name="$sound_sink" >/dev/null 2>&1; then
       sink_loaded=1
-      pactl set-default-sink "$sound_sink" || true
+      pactl set-default-sink "$sound_sink" 2>/dev/null || true
     fi
     if sound_server_ready; then
       echo "sound server: $kind at $PULSE_SERVER, sink $sound_sink"
@@ -110,8 +113,10 @@ start_sound_server() {  # work
 }
 
 stop_sound_server() {
-  local pid
+  local pid child
   for pid in "${sound_session_pids[@]}" $sound_server_pid; do
+    # dbus-run-session leaves its bus and its program behind when it ends.
+    for child in $(ps -o pid= --ppid "$pid" 2>/dev/null); do kill "$child" 2>/dev/null || true; done
     kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
   done
   sound_session_pids=()
