@@ -10,9 +10,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -21,7 +24,11 @@ using Clock = std::chrono::steady_clock;
 struct ClockPcm {
     snd_pcm_ioplug_t io{};
     bool stuck = false;
+    std::string log;
     bool running = false;
+    // Prepared since it was last stopped: a stop at the device's close
+    // comes after the player's own and is not logged again.
+    bool prepared = false;
     Clock::time_point startedAt{};
     // Frames played before the last start.
     snd_pcm_uframes_t playedBefore = 0;
@@ -47,8 +54,16 @@ int start(snd_pcm_ioplug_t* io) {
 
 int stop(snd_pcm_ioplug_t* io) {
     ClockPcm& p = *self(io);
-    p.playedBefore = played(p);
+    p.playedBefore = std::min(played(p), static_cast<snd_pcm_uframes_t>(io->appl_ptr));
     p.running = false;
+    if (p.prepared && !p.log.empty()) {
+        if (std::FILE* f = std::fopen(p.log.c_str(), "a")) {
+            std::fprintf(f, "%lu %lu\n", static_cast<unsigned long>(p.playedBefore),
+                         static_cast<unsigned long>(io->appl_ptr));
+            std::fclose(f);
+        }
+    }
+    p.prepared = false;
     return 0;
 }
 
@@ -74,6 +89,7 @@ int prepare(snd_pcm_ioplug_t* io) {
     ClockPcm& p = *self(io);
     p.running = false;
     p.playedBefore = io->appl_ptr;
+    p.prepared = true;
     return 0;
 }
 
@@ -113,6 +129,7 @@ int constrain(snd_pcm_ioplug_t* io) {
 extern "C" SND_PCM_PLUGIN_DEFINE_FUNC(keno_clock) {
     (void)root;
     bool stuck = false;
+    std::string log;
     snd_config_iterator_t i, next;
     snd_config_for_each(i, next, conf) {
         snd_config_t* n = snd_config_iterator_entry(i);
@@ -125,6 +142,12 @@ extern "C" SND_PCM_PLUGIN_DEFINE_FUNC(keno_clock) {
             stuck = v != 0;
             continue;
         }
+        if (std::strcmp(id, "log") == 0) {
+            const char* path = nullptr;
+            if (snd_config_get_string(n, &path) < 0) return -EINVAL;
+            log = path;
+            continue;
+        }
         SNDERR("Unknown field %s", id);
         return -EINVAL;
     }
@@ -132,6 +155,7 @@ extern "C" SND_PCM_PLUGIN_DEFINE_FUNC(keno_clock) {
 
     auto* p = new ClockPcm;
     p->stuck = stuck;
+    p->log = log;
     if (pipe2(p->pipeFds, O_CLOEXEC | O_NONBLOCK) < 0) {
         delete p;
         return -errno;

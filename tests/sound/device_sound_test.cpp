@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <cstdio>
-#include <ostream>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "qt/platform/alsa_sound.h"
 #include "qt/platform/sound_library.h"
@@ -32,10 +37,24 @@ SoundLibrary gameSounds() { return SoundLibrary({std::filesystem::path(KENO_SOUN
 
 Micros lengthOf(const char* name) { return gameSounds().load(name).length(); }
 
+// What the device was given and what it played, each time it was stopped.
+struct Stop {
+    long played = 0, written = 0;
+};
+
+std::vector<Stop> readStops(const std::filesystem::path& log) {
+    std::vector<Stop> stops;
+    std::ifstream in(log);
+    for (Stop s; in >> s.played >> s.written;) stops.push_back(s);
+    return stops;
+}
+
 // Each game sound, played twice in a row on one player (the second time the
-// device is already open and set up), on the named test device.
-keno::testing::TimedPlays playAll(const std::string& device) {
-    return timedInChild(KENO_CLOCK_ALSA_CONFIG, [&device](const auto& report) {
+// device is already open and set up), on the named test device, which logs
+// what it played to `log`.
+keno::testing::TimedPlays playAll(const std::string& device, const std::filesystem::path& log) {
+    return timedInChild(KENO_CLOCK_ALSA_CONFIG, [&](const auto& report) {
+        setenv("KENO_CLOCK_LOG", log.c_str(), 1);
         AlsaSoundPlayer player(gameSounds(), device);
         for (int round = 0; round < 2; ++round)
             for (const char* name : kGameSounds) report(timed([&] { player.playSync(name); }));
@@ -45,6 +64,7 @@ keno::testing::TimedPlays playAll(const std::string& device) {
 struct DeviceCase {
     const char* device;
     const char* what;
+    bool plays;  // false: the device never plays a frame
     friend void PrintTo(const DeviceCase& c, std::ostream* out) { *out << c.device; }
 };
 
@@ -52,7 +72,9 @@ class ClockDevice : public ::testing::TestWithParam<DeviceCase> {};
 
 TEST_P(ClockDevice, EverySoundLastsItsOwnLength) {
     const DeviceCase& c = GetParam();
-    const auto plays = playAll(c.device);
+    const QTemporaryDir dir;
+    const std::filesystem::path log = std::filesystem::path(dir.path().toStdString()) / "stops";
+    const auto plays = playAll(c.device, log);
     // What was measured before a hang, too: the play after the last one shown never ended.
     for (std::size_t i = 0; i < plays.lengths.size(); ++i) {
         const char* name = kGameSounds[i % std::size(kGameSounds)];
@@ -64,11 +86,21 @@ TEST_P(ClockDevice, EverySoundLastsItsOwnLength) {
     }
     ASSERT_EQ(plays.status, 0) << "a play on " << c.what << " did not end (-1: still playing after 10 s)";
     EXPECT_EQ(plays.lengths.size(), 2 * std::size(kGameSounds));
+    // Each sound reached the device whole, and one that plays played it all
+    // before it was stopped.
+    const auto stops = readStops(log);
+    ASSERT_EQ(stops.size(), plays.lengths.size());
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        const char* name = kGameSounds[i % std::size(kGameSounds)];
+        const long frames = static_cast<long>(gameSounds().load(name).frames());
+        EXPECT_EQ(stops[i].written, frames) << name;
+        EXPECT_EQ(stops[i].played, c.plays ? frames : 0) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(StartingAtItsThreshold, ClockDevice,
-                         ::testing::Values(DeviceCase{"keno_clock", "a device that starts at its threshold"},
-                                           DeviceCase{"keno_stuck", "a device that never plays"}),
+                         ::testing::Values(DeviceCase{"keno_clock", "a device that starts at its threshold", true},
+                                           DeviceCase{"keno_stuck", "a device that never plays", false}),
                          [](const auto& info) { return std::string(info.param.device); });
 
 // A program ending on a signal must not wait for the sound's end; later

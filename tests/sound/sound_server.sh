@@ -8,7 +8,8 @@
 #   stop_sound_server         -- ends it and waits for it
 #   sound_sink                -- the null sink's name; its monitor records it
 # PulseAudio is used where it is installed, else PipeWire with its
-# PulseAudio server and its session manager. The caller sets `set -euo pipefail` and sources this.
+# PulseAudio server and its session manager. The caller sets
+# `set -euo pipefail` and sources this.
 
 sound_server_pid=""
 sound_session_pids=()
