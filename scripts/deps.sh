@@ -14,25 +14,45 @@ packages=(
   xvfb xdotool imagemagick x11-xserver-utils x11-utils
 )
 
+# The sound tests start a sound server of their own and reach it through
+# ALSA's pulse plugin, with pactl and parec to watch it. A machine that has a
+# server keeps it: PulseAudio and PipeWire's PulseAudio server replace each
+# other. Where there is none, PulseAudio, without the session services it
+# recommends; not pipewire-alsa, which would make PipeWire ALSA's default
+# device for every program.
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+sound_packages=(libasound2-plugins pulseaudio-utils)
+if ! installed pulseaudio && ! installed pipewire && ! installed pipewire-bin; then
+  sound_packages+=(pulseaudio)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  installed "$p" || missing+=("$p")
 done
-((${#missing[@]})) || exit 0
+missing_sound=()
+for p in "${sound_packages[@]}"; do
+  installed "$p" || missing_sound+=("$p")
+done
+((${#missing[@]} + ${#missing_sound[@]})) || exit 0
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
-    echo "These packages are missing: ${missing[*]}" >&2
-    echo "Install them as root: apt-get install ${missing[*]}" >&2
+    echo "These packages are missing: ${missing[*]} ${missing_sound[*]}" >&2
+    echo "Install them as root: apt-get install ${missing[*]} ${missing_sound[*]}" >&2
     exit 1
   fi
-  echo "Installing through sudo (it may ask for your password): ${missing[*]}"
+  echo "Installing through sudo (it may ask for your password): ${missing[*]} ${missing_sound[*]}"
   as_root=(sudo)
 else
-  echo "Installing: ${missing[*]}"
+  echo "Installing: ${missing[*]} ${missing_sound[*]}"
 fi
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+if ((${#missing[@]})); then
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+if ((${#missing_sound[@]})); then
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${missing_sound[@]}" >/dev/null
+fi

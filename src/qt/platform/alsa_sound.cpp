@@ -10,14 +10,30 @@
 
 namespace keno::qtui {
 
+using Clock = std::chrono::steady_clock;
+
 namespace {
 
 constexpr auto kReopenPause = std::chrono::seconds(2);
-constexpr unsigned kLatencyUs = 50'000;
+// The device's buffer holds every game sound whole, with room to spare (the
+// longest is under half a second): a sound is handed over in one write and
+// the device starts only when told, right after it. Through ALSA's pulse
+// plugin a stream was seen to stall, for tenths of a second up to two
+// seconds, when it was fed through a buffer shorter than the sound or when
+// the server started it by itself (which it does once it holds three
+// quarters of the buffer). A longer file of the player's own is streamed,
+// within its time.
+constexpr unsigned kBufferUs = 1'000'000;
 
-// Playback waits in slices this long for the device to play what it holds,
-// so that endSounds() is seen.
-constexpr auto kDrainSlice = std::chrono::milliseconds(5);
+// A sound may end this much after its own length: a device or a server takes
+// a few milliseconds to start and to play out what it holds. One that has not
+// played it all by then is cut off.
+constexpr auto kPlayOutGrace = std::chrono::milliseconds(50);
+
+// While the device has no room, or holds frames still to play, it is looked
+// at again after this long. The device is never waited on itself: it may
+// never start, never take a frame, or never report that it has played all.
+constexpr auto kDeviceSlice = std::chrono::milliseconds(2);
 
 // What endSounds() sets, and what a sound without a device waits on. Never
 // destroyed: endSounds() may come from another thread while statics go.
@@ -35,7 +51,7 @@ Ending& ending() {
 bool soundsEnded() { return ending().ended.load(); }
 
 // Sleeps until `until`, or less once sounds end.
-void waitUntil(std::chrono::steady_clock::time_point until) {
+void waitUntil(Clock::time_point until) {
     Ending& e = ending();
     std::unique_lock lock(e.lock);
     e.changed.wait_until(lock, until, [&e] { return e.ended.load(); });
@@ -68,11 +84,10 @@ _snd_pcm* AlsaSoundPlayer::deviceFor(const Sound& sound) {
             if (m_alsa == nullptr) return nullptr;
             m_alsa->setErrorHandler(quietAlsa);
         }
-        // Opened non-blocking so that a device held by another program fails
-        // at once instead of hanging the game; playback itself then blocks.
-        if (m_alsa->open(&m_pcm, m_device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0 ||
-            m_alsa->nonblock(m_pcm, 0) < 0) {
-            if (m_pcm != nullptr) m_alsa->close(m_pcm);
+        // Non-blocking: a device held by another program fails at once
+        // instead of hanging the game, and a write returns at once with what
+        // the device had room for.
+        if (m_alsa->open(&m_pcm, m_device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
             m_pcm = nullptr;
             m_nextOpenAttempt = now + kReopenPause;
             return nullptr;
@@ -81,7 +96,7 @@ _snd_pcm* AlsaSoundPlayer::deviceFor(const Sound& sound) {
     if (sound.sampleRate != m_rate || sound.channels != m_channels) {
         if (m_alsa->setParams(m_pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
                                static_cast<unsigned>(sound.channels), static_cast<unsigned>(sound.sampleRate),
-                               1, kLatencyUs) < 0) {
+                               1, kBufferUs) < 0) {
             closeDevice();
             m_nextOpenAttempt = std::chrono::steady_clock::now() + kReopenPause;
             return nullptr;
@@ -95,29 +110,36 @@ _snd_pcm* AlsaSoundPlayer::deviceFor(const Sound& sound) {
     return m_pcm;
 }
 
-bool AlsaSoundPlayer::play(_snd_pcm* pcm, const Sound& sound) {
+bool AlsaSoundPlayer::play(_snd_pcm* pcm, const Sound& sound, Clock::time_point deadline) {
     const std::int16_t* data = sound.samples.data();
     snd_pcm_uframes_t left = static_cast<snd_pcm_uframes_t>(sound.frames());
-    // Each write blocks only until the device's short buffer has room.
     while (left > 0) {
-        if (soundsEnded()) {
+        if (soundsEnded() || Clock::now() >= deadline) {
             m_alsa->drop(pcm);
             return true;
         }
         snd_pcm_sframes_t n = m_alsa->writei(pcm, data, left);
-        if (n == -EAGAIN) continue;
+        if (n == -EAGAIN) {
+            waitUntil(std::min(Clock::now() + kDeviceSlice, deadline));
+            continue;
+        }
+        // An underrun (the game was late) or a suspend: prepared again, the
+        // rest is written as new.
         if (n < 0) n = m_alsa->recover(pcm, static_cast<int>(n), 1) < 0 ? n : 0;
         if (n < 0) return false;
         data += static_cast<std::size_t>(n) * static_cast<std::size_t>(sound.channels);
         left -= static_cast<snd_pcm_uframes_t>(n);
     }
-    // What the device still holds plays out; snd_pcm_drain would wait for it
-    // in a way nothing can cut short.
+    // A device starts by itself only once it holds a whole buffer; a sound
+    // shorter than that, or its tail after an underrun, is started here.
+    if (m_alsa->state(pcm) == SND_PCM_STATE_PREPARED && m_alsa->start(pcm) < 0) return false;
+    // What the device holds plays out while it keeps playing; an underrun
+    // means it has taken all. snd_pcm_drain would wait for it in a way
+    // nothing can cut short, for as long as the device cares to take.
     snd_pcm_sframes_t held = 0;
-    while (!soundsEnded() && m_alsa->delay(pcm, &held) == 0 && held > 0) {
-        const auto heldFor = std::chrono::microseconds(held * 1'000'000LL / std::max(m_rate, 1));
-        waitUntil(std::chrono::steady_clock::now() + std::min<std::chrono::microseconds>(heldFor, kDrainSlice));
-    }
+    while (!soundsEnded() && Clock::now() < deadline && m_alsa->state(pcm) == SND_PCM_STATE_RUNNING &&
+           m_alsa->delay(pcm, &held) == 0 && held > 0)
+        waitUntil(std::min(Clock::now() + kDeviceSlice, deadline));
     m_alsa->drop(pcm);
     return true;
 }
@@ -133,9 +155,10 @@ void AlsaSoundPlayer::endSounds() {
 
 void AlsaSoundPlayer::playSync(const std::string& file) {
     if (soundsEnded()) return;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const Sound sound = m_library.load(file);
-    if (_snd_pcm* pcm = deviceFor(sound); pcm != nullptr && !play(pcm, sound)) closeDevice();
+    const auto deadline = start + sound.length() + kPlayOutGrace;
+    if (_snd_pcm* pcm = deviceFor(sound); pcm != nullptr && !play(pcm, sound, deadline)) closeDevice();
     // Without a device, or after one failed half-way, the call still lasts as
     // long as the sound; after a played sound this returns at once.
     waitUntil(start + sound.length());

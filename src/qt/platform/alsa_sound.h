@@ -1,10 +1,19 @@
 #pragma once
 // Synchronous sound: the game's pacing (a revealed number, a counted credit)
-// is the length of the sound, so playSync() returns only when the sound has
-// ended, and no window event is handled meanwhile. On a machine without a
-// sound device the call sleeps for the sound's length instead, so the game
-// runs at the same pace with or without speakers, and the same when the
-// ALSA library itself cannot be loaded (it is loaded at the first sound).
+// is the length of the sound, so playSync() returns when the sound has
+// ended, and no window event is handled meanwhile. The call lasts about the
+// sound's own length on any device, and never more than its length and 50 ms:
+// the device is never waited on, since one may never start, never take a
+// frame, or never report its end. The sound is written without blocking, in
+// one piece where the device's buffer holds it whole (every game sound
+// does), else as the device makes room, within the sound's time; the device
+// is started once all is written if it has not started by itself; what it
+// holds then plays out until it underruns, holds nothing more, or the time
+// is up; then it is stopped.
+// On a machine without a sound device the call sleeps for the sound's length
+// instead, so the game runs at the same pace with or without speakers, and
+// the same when the ALSA library itself cannot be loaded (it is loaded at
+// the first sound).
 //
 // Once the program is ending on a signal, endSounds() cuts the sound that
 // plays and every later one short: the game's thread must reach its next
@@ -46,7 +55,8 @@ public:
 private:
     // An open PCM set up for the sound's format, or nullptr.
     _snd_pcm* deviceFor(const Sound& sound);
-    bool play(_snd_pcm* pcm, const Sound& sound);
+    // False when the device failed; true also when the sound was cut.
+    bool play(_snd_pcm* pcm, const Sound& sound, std::chrono::steady_clock::time_point deadline);
     void closeDevice();
 
     SoundLibrary m_library;

@@ -7,10 +7,11 @@ namespace keno::qtui {
 void findFunctions(LibrarySymbols& s, AlsaFunctions& f) {
     s.find(f.setErrorHandler, "snd_lib_error_set_handler");
     s.find(f.open, "snd_pcm_open");
-    s.find(f.nonblock, "snd_pcm_nonblock");
     s.find(f.setParams, "snd_pcm_set_params");
     s.find(f.prepare, "snd_pcm_prepare");
     s.find(f.writei, "snd_pcm_writei");
+    s.find(f.start, "snd_pcm_start");
+    s.find(f.state, "snd_pcm_state");
     s.find(f.recover, "snd_pcm_recover");
     s.find(f.delay, "snd_pcm_delay");
     s.find(f.drop, "snd_pcm_drop");

@@ -16,10 +16,11 @@ namespace keno::qtui {
 struct AlsaFunctions {
     decltype(&snd_lib_error_set_handler) setErrorHandler;
     decltype(&snd_pcm_open) open;
-    decltype(&snd_pcm_nonblock) nonblock;
     decltype(&snd_pcm_set_params) setParams;
     decltype(&snd_pcm_prepare) prepare;
     decltype(&snd_pcm_writei) writei;
+    decltype(&snd_pcm_start) start;
+    decltype(&snd_pcm_state) state;
     decltype(&snd_pcm_recover) recover;
     decltype(&snd_pcm_delay) delay;
     decltype(&snd_pcm_drop) drop;
