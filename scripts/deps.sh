@@ -2,6 +2,7 @@
 # Installs the Debian packages the game and its tests need, only when some
 # are missing, so that a second run is quick, quiet and needs no privileges.
 # A user who is not root installs them through sudo, and is told so first.
+#   deps.sh [--tests]   --tests: also what only the tests use (a sound server)
 set -euo pipefail
 
 packages=(
@@ -20,10 +21,14 @@ packages=(
 # other. Where there is none, PulseAudio, without the session services it
 # recommends; not pipewire-alsa, which would make PipeWire ALSA's default
 # device for every program.
+# Starting the game installs none of this.
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-sound_packages=(libasound2-plugins pulseaudio-utils)
-if ! installed pulseaudio && ! installed pipewire && ! installed pipewire-bin; then
-  sound_packages+=(pulseaudio)
+sound_packages=()
+if [ "${1:-}" = --tests ]; then
+  sound_packages=(libasound2-plugins pulseaudio-utils)
+  if ! installed pulseaudio && ! installed pipewire && ! installed pipewire-bin; then
+    sound_packages+=(pulseaudio)
+  fi
 fi
 
 missing=()

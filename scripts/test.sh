@@ -6,7 +6,7 @@
 # build). Warnings fail every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh --tests
 jobs="$(nproc)"
 
 bash scripts/build.sh -DKENO_WERROR=ON
