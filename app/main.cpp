@@ -22,14 +22,17 @@ int main(int argc, char** argv) {
     if (!storeLock.owned()) return storeLock.refuse();
 
     keno::qtui::QtPlatform qt;
-    qt.views.setOnLastWindowGone([] { QApplication::quit(); });
+    // Not QApplication::quit(): its quit event is the session manager's way
+    // to end the program (see SessionSave).
+    qt.views.setOnLastWindowGone([] { QCoreApplication::exit(0); });
     keno::Global g;
     keno::Registry registry(g, qt.platform);
     // The ways the desktop ends a session: the game is stored as a quit's
     // Yes stores it, without asking. A signal (logout, shutdown, Ctrl+C)
     // then ends the program by the signal; the X server's going away ends it
     // as Qt does, with status 1; after a session manager's save request at
-    // logout it runs on, as the logout may yet be cancelled.
+    // logout it runs on, as the logout may yet be cancelled, until the
+    // session manager tells it to end.
     const auto storeGame = [&registry] {
         keno::qtui::guardedCall([&registry] {
             if (keno::Options* options = registry.loaded<keno::Options>()) options->storeForShutdown();
@@ -37,7 +40,7 @@ int main(int argc, char** argv) {
     };
     const keno::qtui::SignalEnding storeOnSignal(storeGame);
     const keno::qtui::XConnectionLossEnding storeOnXServerGone(storeGame);
-    const keno::qtui::SessionSave storeOnSessionSave(storeGame);
+    const keno::qtui::SessionSave storeOnSessionSave(storeGame, [&qt] { qt.program.end(); });
 
     // The first window's handlers run before the event loop: the same door.
     keno::qtui::guardedCall([&] { keno::FrmTip::start(registry); });

@@ -5,14 +5,15 @@
 # desktop. By the time the game answers that it is done, the store holds
 # the game as a quit's Yes would store it, asked nothing: a deal dealt, the
 # ticket, and a coin bet but not dealt counted back into the credits. The
-# game runs on: the logout may yet be cancelled.
+# game runs on: the logout may yet be cancelled. When the session manager
+# then tells it to end, it ends at once, asking nothing, stored again.
 #   session.sh <game executable> <work dir> <send_close> <session_manager>
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 begin_run "$1" "$2"
 session_manager=$4
 sm_pid=""
-trap '[ -n "$sm_pid" ] && kill "$sm_pid" 2>/dev/null; cleanup' EXIT
+trap '[ -z "$sm_pid" ] || kill "$sm_pid" 2>/dev/null || true; cleanup' EXIT
 start_xvfb "$work"
 
 # The session manager's commands go through a pipe kept open here.
@@ -60,6 +61,28 @@ lastcredits=$(stored lastcredits)
 check '[ -n "$coinsout" ] && [ $((${lastcredits:-0} + 1)) = $((50 + ${coinsout:-0})) ]' \
   "the credits hold the bet coin and the win ($lastcredits + 1 = 50 + $coinsout)"
 check 'kill -0 "$game_pid"' "the game runs on after the save"
+
+# The logout goes ahead: the coin bet before the save is dealt first, then
+# the session manager tells the game to end. It ends at once, asking
+# nothing, with the second deal stored.
+find_window '^Corvana Video Keno$' 641x479
+click 534 453
+sleep 3
+echo die >&8
+if game_ended; then
+  check '[ "$game_status" = 0 ]' "the game ends with status 0 at the session manager's word (it was $game_status)"
+else
+  check false "the game ends at the session manager's word"
+  describe_screen
+fi
+echo "stored at the end: lastcredits=$(stored lastcredits) totalbet=$(stored totalbet) coinsout=$(stored coinsout)" \
+  "hopper2=$(stored hopper2) totaldeals=$(stored totaldeals)"
+check '[ "$(stored totaldeals)" = 2 ] && [ "$(stored totalbet)" = 2 ]' "the deal after the save is stored"
+coinsout=$(stored coinsout)
+lastcredits=$(stored lastcredits)
+check '[ -n "$coinsout" ] && [ $((${lastcredits:-0} + 2)) = $((50 + ${coinsout:-0})) ]' \
+  "the credits hold both deals' wins ($lastcredits + 2 = 50 + $coinsout)"
+check '[ ! -e "$store.owner" ]' "the store's lock is gone"
 
 
 echo "screenshots in $work"

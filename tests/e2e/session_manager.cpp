@@ -5,6 +5,7 @@
 //   stdin  "save"  -- SaveYourself to every client: save both local and
 //                     global data, shutdown, any interaction allowed, as
 //                     at a logout
+//   stdin  "die"   -- Die to every client, as once a logout goes ahead
 //   stdout "SESSION_MANAGER=..." "registered" "asked to interact"
 //          "save done SUCCESS" "closed"
 // Every host is let in: the test's own clients only.
@@ -97,6 +98,9 @@ Status newClient(SmsConn conn, SmPointer, unsigned long* mask, SmsCallbacks* cb,
 
 int main() {
     char error[256] = "";
+    // A client that goes away is dropped in the loop below; ICE's own
+    // handler would end the manager with it.
+    IceSetIOErrorHandler([](IceConn) {});
     if (!SmsInitialize("keno-test", "1.0", newClient, nullptr, letEveryHostIn, sizeof error, error)) {
         std::fprintf(stderr, "session_manager: %s\n", error);
         return 1;
@@ -128,6 +132,7 @@ int main() {
             }
             for (SmsConn client : g_clients) {
                 if (command == "save") SmsSaveYourself(client, SmSaveBoth, True, SmInteractStyleAny, False);
+                if (command == "die") SmsDie(client);
             }
             command.clear();
         }
