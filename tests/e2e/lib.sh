@@ -62,6 +62,16 @@ check() {  # condition message
   if ! eval "$1"; then echo "FAILED: $2"; fail=1; fi
 }
 
+# The stored game's money holds: a new game's 50 credits and every win are
+# in the stored credits or were dealt, exactly as the totals count them.
+check_money() {  # coins-dealt message
+  local dealt=$1 coinsout lastcredits
+  coinsout=$(stored coinsout)
+  lastcredits=$(stored lastcredits)
+  check '[ -n "$coinsout" ] && [ $((${lastcredits:-0} + dealt)) = $((50 + ${coinsout:-0})) ]' \
+    "$2 ($lastcredits + $dealt = 50 + $coinsout)"
+}
+
 # The first shown window whose name matches and, when given, whose size is WxH.
 find_window() {  # name-regex [WxH] -> sets WIN, X, Y, WIDTH, HEIGHT
   local name=$1 size=${2:-}

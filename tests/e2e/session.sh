@@ -56,10 +56,7 @@ check '! grep -q "asked to interact" "$work/sm.out"' "the game asks the player n
 check '[ "$(stored previousgame)" = 1 ] && [ "$(stored totaldeals)" = 1 ] && [ "$(stored totalbet)" = 1 ]' \
   "the game and its deal are stored"
 check '[ "$(stored c1)" = 1 ] && [ "$(stored c4)" = 1 ] && [ "$(stored c5)" = 0 ]' "the ticket is stored"
-coinsout=$(stored coinsout)
-lastcredits=$(stored lastcredits)
-check '[ -n "$coinsout" ] && [ $((${lastcredits:-0} + 1)) = $((50 + ${coinsout:-0})) ]' \
-  "the credits hold the bet coin and the win ($lastcredits + 1 = 50 + $coinsout)"
+check_money 1 "the credits hold the bet coin and the win"
 check 'kill -0 "$game_pid"' "the game runs on after the save"
 
 # The logout goes ahead: the coin bet before the save is dealt first, then
@@ -78,10 +75,7 @@ fi
 echo "stored at the end: lastcredits=$(stored lastcredits) totalbet=$(stored totalbet) coinsout=$(stored coinsout)" \
   "hopper2=$(stored hopper2) totaldeals=$(stored totaldeals)"
 check '[ "$(stored totaldeals)" = 2 ] && [ "$(stored totalbet)" = 2 ]' "the deal after the save is stored"
-coinsout=$(stored coinsout)
-lastcredits=$(stored lastcredits)
-check '[ -n "$coinsout" ] && [ $((${lastcredits:-0} + 2)) = $((50 + ${coinsout:-0})) ]' \
-  "the credits hold both deals' wins ($lastcredits + 2 = 50 + $coinsout)"
+check_money 2 "the credits hold both deals' wins"
 check '[ ! -e "$store.owner" ]' "the store's lock is gone"
 
 

@@ -59,12 +59,8 @@ end_by_server() {  # signal fullmode
   check '[ "$(stored c1)" = 1 ] && [ "$(stored c4)" = 1 ] && [ "$(stored c5)" = 0 ]' "$what: the ticket is stored"
   # 50 credits, two coins dealt and a third bet: the third is back in the
   # credits, and the credits hold the wins exactly as the totals count them.
-  local coinsout lastcredits
-  coinsout=$(stored coinsout)
-  lastcredits=$(stored lastcredits)
-  check '[ -n "$coinsout" ] && [ $((${lastcredits:-0} + $(stored totalbet))) = $((50 + ${coinsout:-0})) ]' \
-    "$what: the credits hold the bet coin and the wins ($lastcredits + 2 = 50 + $coinsout)"
-  check '[ "$(stored hopper2)" = "$coinsout" ]' "$what: the hopper counts the wins"
+  check_money "$(stored totalbet)" "$what: the credits hold the bet coin and the wins"
+  check '[ "$(stored hopper2)" = "$(stored coinsout)" ]' "$what: the hopper counts the wins"
   check '[ ! -e "$store.owner" ]' "$what: the store's lock is gone"
   mv "$work/game.log" "$work/game-$signal-$mode.log"
 }

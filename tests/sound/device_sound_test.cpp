@@ -25,13 +25,13 @@ namespace {
 
 using keno::qtui::AlsaSoundPlayer;
 using keno::qtui::SoundLibrary;
+using keno::testing::kGameSounds;
 using keno::testing::Micros;
 using keno::testing::millis;
 using keno::testing::timed;
 using keno::testing::timedInChild;
 using namespace std::chrono_literals;
 
-const char* const kGameSounds[] = {"check.wav", "deal.wav", "hit.wav", "money.wav", "open.wav"};
 
 SoundLibrary gameSounds() { return SoundLibrary({std::filesystem::path(KENO_SOUND_DIR)}); }
 

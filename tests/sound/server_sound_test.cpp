@@ -16,13 +16,13 @@ namespace {
 
 using keno::qtui::AlsaSoundPlayer;
 using keno::qtui::SoundLibrary;
+using keno::testing::kGameSounds;
 using keno::testing::Micros;
 using keno::testing::millis;
 using keno::testing::timed;
 using keno::testing::timedInChild;
 using namespace std::chrono_literals;
 
-const char* const kGameSounds[] = {"check.wav", "deal.wav", "hit.wav", "money.wav", "open.wav"};
 
 TEST(SoundServer, EverySoundLastsItsOwnLength) {
     ASSERT_NE(std::getenv("PULSE_SERVER"), nullptr) << "run through with_sound_server.sh";

@@ -20,6 +20,9 @@ namespace keno::testing {
 
 using Micros = std::chrono::microseconds;
 
+// The sounds the game plays, which the build makes.
+inline constexpr const char* kGameSounds[] = {"check.wav", "deal.wav", "hit.wav", "money.wav", "open.wav"};
+
 struct TimedPlays {
     // The child's exit status: 0 when it ran to its end, -1 when it hung and was killed.
     int status = 0;
