@@ -19,22 +19,31 @@ if ! "${ns[@]}" true 2>"$work/unshare.log"; then
   exit 77
 fi
 
+# Its number inside its own namespace, the last of the numbers it has.
+inner_pid() { awk '/^NSpid:/ {print $NF}' "/proc/$1/status" 2>/dev/null || true; }
+
 # The game started in a fresh namespace whose first process is a shell that
 # only waits for it: the game is always the namespace's process 2, as under
 # a container's init. Sets $init (the shell) and $game_pid, as seen from
 # here; its output goes to game.log, where the shared helpers look for it.
+# A child seen before the namespace is made (the subshell's own helpers, say)
+# is passed over: the shell is the one that is process 1 in its namespace.
 init=""
 first_child() { awk '{print $1}' "/proc/$1/task/$1/children" 2>/dev/null || true; }
 start_in_namespace() {
   export XDG_CONFIG_HOME="$work/config"
-  (cd "$(dirname "$game")" &&
-    QT_QPA_PLATFORM=xcb exec "${ns[@]}" sh -c '"$0" & wait' "$game") >"$work/game.log" 2>&1 &
+  local dir child
+  dir=$(dirname "$game")
+  (cd "$dir" && QT_QPA_PLATFORM=xcb exec "${ns[@]}" sh -c '"$0" & wait' "$game") >"$work/game.log" 2>&1 &
   local unshare=$!
   init="" game_pid=""
   for _ in $(seq 100); do
-    [ -n "$init" ] || init=$(first_child "$unshare")
-    [ -n "$init" ] && game_pid=$(first_child "$init")
-    [ -z "$game_pid" ] || return 0
+    child=$(first_child "$unshare")
+    if [ -n "$child" ] && [ "$(inner_pid "$child")" = 1 ]; then
+      init=$child
+      game_pid=$(first_child "$init")
+      [ -z "$game_pid" ] || return 0
+    fi
     sleep 0.1
   done
   echo "the game did not start in its namespace"
@@ -43,8 +52,6 @@ start_in_namespace() {
 }
 trap '[ -n "$init" ] && kill -9 "$init" 2>/dev/null; cleanup' EXIT
 
-# Its number inside its own namespace, the last of the numbers it has.
-inner_pid() { awk '/^NSpid:/ {print $NF}' "/proc/$1/status"; }
 # The process a lock file names, its first line.
 lock_pid() { head -n1 "$store.owner" 2>/dev/null || true; }
 
